@@ -1,0 +1,35 @@
+# Installs the Debian packages given as arguments when any of them is missing.
+# Sourced by run.sh and test.sh; safe to run again.
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo="sudo"
+        else
+            echo "Missing packages: ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}) and run this again." >&2
+            exit 1
+        fi
+    fi
+    echo "Installing: ${missing[*]}"
+    if ! $sudo apt-get update -qq ||
+        ! DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+        echo "Could not install: ${missing[*]}. Install them by hand and run this again." >&2
+        exit 1
+    fi
+}
+
+# What building and starting the trainer needs.
+RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-wine fonts-liberation)
+
+# What the tests, the benchmarks and the packaging checks need on top.
+TEST_PACKAGES=(libicu-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-tidy
+    desktop-file-utils appstream dpkg-dev file xvfb xauth)

@@ -1,0 +1,11 @@
+#include "edit.h"
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { SetColor(clWindow); }
+
+void TEdit::SetColor(TColor color) {
+    color_ = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(color));
+    setPalette(p);
+    update();
+}

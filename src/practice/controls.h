@@ -1,0 +1,22 @@
+#pragma once
+
+class QLabel;
+class QPushButton;
+class TEdit;
+class TRadioButton;
+class TTrackBar;
+
+// The controls of the main window that the practice works on. The window holds
+// them under these names and hands itself to the handlers below.
+struct TPracticeControls {
+    TEdit* Edit1 = nullptr;  // the exercise number
+    TEdit* Edit2 = nullptr;  // the model answer; its colour is the verdict
+    TEdit* Edit3 = nullptr;  // echoes the digit count
+    TEdit* Edit4 = nullptr;  // the typed answer
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* Label3 = nullptr;
+    TRadioButton* RadioButton1 = nullptr;
+    TRadioButton* RadioButton2 = nullptr;
+    TTrackBar* TrackBar1 = nullptr;
+};

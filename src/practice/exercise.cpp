@@ -1,0 +1,34 @@
+#include "exercise.h"
+
+#include "conversion.h"
+#include "edit.h"
+#include "random.h"
+#include "trackbar.h"
+
+#include <array>
+
+std::int32_t CurrentNumber = 0;
+
+std::int32_t DrawNumber(int digitCount) {
+    static constexpr std::array<std::uint32_t, 8> PowersOfTen = {
+        1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000};
+    return static_cast<std::int32_t>(Random(PowersOfTen.at(digitCount)));
+}
+
+void NewNumber(TPracticeControls& Form) {
+    // The draw comes before the conversion: when the field holds no number, the
+    // error leaves with CurrentNumber already replaced and the window untouched.
+    do {
+        CurrentNumber = DrawNumber(Form.TrackBar1->Position());
+    } while (StrToInt(Form.Edit1->text()) == CurrentNumber);
+
+    Form.Edit1->setText(QString::number(CurrentNumber));
+    Form.Edit2->SetColor(clBtnFace);
+    Form.Edit2->clear();
+    Form.Edit4->clear();
+    Form.Edit4->Refresh();
+}
+
+void TrackBar1Change(TPracticeControls& Form) {
+    Form.Edit3->setText(QString::number(Form.TrackBar1->Position()));
+}

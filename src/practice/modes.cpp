@@ -1,0 +1,45 @@
+#include "modes.h"
+
+#include "edit.h"
+#include "exercise.h"
+#include "radiobutton.h"
+#include "spelling.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+void RadioButton1Click(TPracticeControls& Form) {
+    if (Form.RadioButton1->isChecked()) {
+        NewNumber(Form);
+        Form.Button1->setText(NextNumberCaption);
+        Form.Button2->hide();
+        Form.Edit4->hide();
+        Form.Label3->hide();
+    } else {
+        Form.Button1->setText(CheckCaption);
+        Form.Button2->show();
+        Form.Edit4->show();
+        Form.Label3->show();
+    }
+}
+
+void Button1Click(TPracticeControls& Form) {
+    // The mode is applied again; unlike the mode change this leaves Label3 alone.
+    if (Form.RadioButton1->isChecked()) {
+        NewNumber(Form);
+        Form.Button1->setText(NextNumberCaption);
+        Form.Button2->hide();
+        Form.Edit4->hide();
+    } else {
+        Form.Button1->setText(CheckCaption);
+        Form.Button2->show();
+        Form.Edit4->show();
+    }
+
+    Form.Edit2->setText(QString::fromStdU16String(SpellNumber(CurrentNumber)));
+
+    if (Form.RadioButton2->isChecked())
+        Form.Edit2->SetColor(Form.Edit2->text() == Form.Edit4->text() ? VerdictCorrect : clRed);
+}
+
+void Button2Click(TPracticeControls& Form) { NewNumber(Form); }

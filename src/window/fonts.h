@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the free Tahoma that Debian's fonts-wine installs outside the font
+// path, when it is there; otherwise the system's sans font stands in quietly.
+void RegisterTahoma();

@@ -1,0 +1,85 @@
+#include "form1.h"
+
+#include "application.h"
+#include "banner.h"
+#include "edit.h"
+#include "exercise.h"
+#include "layout.h"
+#include "modes.h"
+#include "radiobutton.h"
+#include "trackbar.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QFont LargeFont(bool bold) {
+    QFont font(Layout::FontName, Layout::LargeFontPoints);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+    CreateControls();
+    BindEvents();
+}
+
+// The controls as the window is first built: kinds, fonts and the focus order.
+// FormCreate then gives them their places and captions.
+void TForm1::CreateControls() {
+    setFont(QFont(Layout::FontName, Layout::WindowFontPoints));
+
+    Edit1 = new TEdit(this);
+    Edit2 = new TEdit(this);
+    Edit3 = new TEdit(this);
+    Edit4 = new TEdit(this);
+    RadioButton1 = new TRadioButton(this);
+    RadioButton2 = new TRadioButton(this);
+    Button1 = new QPushButton(this);
+    Button2 = new QPushButton(this);
+    TrackBar1 = new TTrackBar(this);
+    Label1 = new QLabel(this);
+    Label3 = new QLabel(this);
+    Timer1 = new QTimer(this);
+
+    Edit1->setFont(LargeFont(true));
+    Edit2->setFont(LargeFont(true));
+    Edit4->setFont(LargeFont(false));
+    QFont edit3Font(Layout::FontName);
+    edit3Font.setPixelSize(Layout::Edit3FontPixels);
+    edit3Font.setBold(true);
+    Edit3->setFont(edit3Font);
+    Button1->setFont(LargeFont(false));
+    Button2->setFont(LargeFont(false));
+
+    QWidget* previous = Edit1;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             Edit2, Edit3, Edit4, RadioButton1, RadioButton2, Button1, Button2, TrackBar1}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    Timer1->setInterval(Layout::TimerInterval);
+    Timer1->start();
+}
+
+void TForm1::BindEvents() {
+    Bind(RadioButton1, &TRadioButton::Click, this, [this] { RadioButton1Click(); });
+    Bind(RadioButton2, &TRadioButton::Click, this, [this] { RadioButton1Click(); });
+    Bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    Bind(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    Bind(TrackBar1, &TTrackBar::Change, this, [this] { TrackBar1Change(); });
+    Bind(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+void TForm1::RadioButton1Click() { ::RadioButton1Click(*this); }
+void TForm1::Button1Click() { ::Button1Click(*this); }
+void TForm1::Button2Click() { ::Button2Click(*this); }
+void TForm1::TrackBar1Change() { ::TrackBar1Change(*this); }
+void TForm1::Timer1Timer() { DrawBannerStep(*this); }
