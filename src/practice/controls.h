@@ -1,5 +1,6 @@
 #pragma once
 
+class QAction;
 class QLabel;
 class QPushButton;
 class TEdit;
@@ -19,4 +20,5 @@ struct TPracticeControls {
     TRadioButton* RadioButton1 = nullptr;
     TRadioButton* RadioButton2 = nullptr;
     TTrackBar* TrackBar1 = nullptr;
+    QAction* Edit2Mark = nullptr; // the check or cross at the model answer's trailing edge
 };

@@ -4,6 +4,7 @@
 #include "edit.h"
 #include "random.h"
 #include "trackbar.h"
+#include "verdict.h"
 
 #include <array>
 
@@ -25,6 +26,7 @@ void NewNumber(TPracticeControls& Form) {
     Form.Edit1->setText(QString::number(CurrentNumber));
     Form.Edit2->SetColor(clBtnFace);
     Form.Edit2->clear();
+    ClearVerdict(Form);
     Form.Edit4->clear();
     Form.Edit4->Refresh();
 }

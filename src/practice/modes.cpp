@@ -4,6 +4,7 @@
 #include "exercise.h"
 #include "radiobutton.h"
 #include "spelling.h"
+#include "verdict.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -38,8 +39,14 @@ void Button1Click(TPracticeControls& Form) {
 
     Form.Edit2->setText(QString::fromStdU16String(SpellNumber(CurrentNumber)));
 
-    if (Form.RadioButton2->isChecked())
-        Form.Edit2->SetColor(Form.Edit2->text() == Form.Edit4->text() ? VerdictCorrect : clRed);
+    if (Form.RadioButton2->isChecked()) {
+        const bool correct = Form.Edit2->text() == Form.Edit4->text();
+        Form.Edit2->SetColor(correct ? VerdictCorrect : clRed);
+        ShowVerdict(Form, correct);
+    }
 }
 
-void Button2Click(TPracticeControls& Form) { NewNumber(Form); }
+void Button2Click(TPracticeControls& Form) {
+    NewNumber(Form);
+    Form.Edit4->setFocus();
+}

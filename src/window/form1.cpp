@@ -9,6 +9,7 @@
 #include "radiobutton.h"
 #include "trackbar.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -65,8 +66,27 @@ void TForm1::CreateControls() {
         previous = next;
     }
 
+    Edit2Mark = Edit2->addAction(QIcon(), QLineEdit::TrailingPosition);
+    Edit2Mark->setVisible(false);
+    DescribeControls();
+
     Timer1->setInterval(Layout::TimerInterval);
     Timer1->start();
+}
+
+// Names for screen readers where a control has no caption of its own to be read by
+// (buttons and radio buttons are read by their captions), and labels tied to the
+// controls they name.
+void TForm1::DescribeControls() {
+    Label1->setBuddy(TrackBar1);
+    Label3->setBuddy(Edit4);
+    const std::pair<QWidget*, const char*> names[] = {{Edit1, "Číslo"},
+                                                      {Edit2, "Správná odpověď"},
+                                                      {Edit3, "Počet číslic"},
+                                                      {Edit4, "Číslo napsané slovně"},
+                                                      {TrackBar1, "Počet číslic"}};
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(QString::fromUtf8(name));
 }
 
 void TForm1::BindEvents() {
@@ -76,6 +96,11 @@ void TForm1::BindEvents() {
     Bind(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     Bind(TrackBar1, &TTrackBar::Change, this, [this] { TrackBar1Change(); });
     Bind(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    // Enter in the answer field checks it, as the main button does in testing mode.
+    connect(Edit4, &QLineEdit::returnPressed, this, [this] {
+        if (RadioButton2->isChecked())
+            Button1->click();
+    });
 }
 
 void TForm1::RadioButton1Click() { ::RadioButton1Click(*this); }

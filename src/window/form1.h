@@ -25,6 +25,7 @@ public:
 
 private:
     void CreateControls();
+    void DescribeControls();
     void BindEvents();
 };
 
