@@ -12,8 +12,10 @@
 #include "spelling.h"
 #include "trackbar.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -21,9 +23,18 @@ void Place(QWidget* control, const Layout::Geometry& g) {
     control->setGeometry(g.Left, g.Top, g.Width, g.Height);
 }
 
+// Some fonts (the free Tahoma among them) put the caron of a capital letter such as
+// "Č" above the ascent they report, so a label sized to its caption would cut it
+// off. The label gets that room above the text.
+int AccentRoom(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return std::max(0, -metrics.tightBoundingRect(QStringLiteral("ČŠŽ")).top() - metrics.ascent());
+}
+
 // Labels take the size of their captions.
 void PlaceLabel(QLabel* label, const Layout::Geometry& g, const QString& caption) {
     label->setText(caption);
+    label->setContentsMargins(0, AccentRoom(label->font()), 0, 0);
     label->move(g.Left, g.Top);
     label->adjustSize();
 }
