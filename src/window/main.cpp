@@ -24,8 +24,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setDesktopFileName(QStringLiteral("trenumero"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/trenumero.png")));
+    QApplication::setDesktopFileName(QStringLiteral("cz.trenumero.Trenumero"));
+    // Each small size is drawn for its pixel grid; scaling the large one down blurs it.
+    QIcon icon(QStringLiteral(":/icons/trenumero.png"));
+    for (const int size : {16, 24, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/trenumero-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     RegisterTahoma();
 
     // Form1 is set before its creation handler runs, which may use it.
