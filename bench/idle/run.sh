@@ -90,9 +90,13 @@ check_banner_moves() {
     import -window root "$workdir/a.png"
     sleep 0.5
     import -window root "$workdir/b.png"
-    if compare -metric AE "$workdir/a.png" "$workdir/b.png" null: 2>/dev/null; then
-        echo "warning: the trainer's window did not change in 0.5 s; is the banner running?" >&2
-    fi
+    local rc=0
+    compare -metric AE "$workdir/a.png" "$workdir/b.png" null: 2>/dev/null || rc=$?
+    case $rc in
+    0) echo "warning: the trainer's window did not change in 0.5 s; is the banner running?" >&2 ;;
+    1) ;;
+    *) echo "warning: could not compare two screens of the trainer" >&2 ;;
+    esac
 }
 
 # Prints: process %, process % from schedstat, X server % over one round.

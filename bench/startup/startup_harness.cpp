@@ -17,7 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -34,8 +36,22 @@ using Clock = std::chrono::steady_clock;
 constexpr auto MapTimeout = std::chrono::seconds(20);
 
 struct Sample {
-    double MapMs = 0;
-    long MaxRssKiB = 0;
+    double MapMs = 0;     // wall time from the fork to the MapNotify
+    double CpuMs = 0;     // processor time the child had used by then, all its threads
+    double MaxRssKiB = 0; // peak resident memory over the whole run
+};
+
+// What is reported of a sample. The processor time is a steadier reading than the
+// wall time when other work shares the machine, so it is shown beside it.
+struct Metric {
+    const char* Label;
+    const char* Unit;
+    double Sample::*Field;
+};
+constexpr Metric Metrics[] = {
+    {"start to mapped window", "ms", &Sample::MapMs},
+    {"CPU time to mapped window", "ms", &Sample::CpuMs},
+    {"maximum resident memory", "KiB", &Sample::MaxRssKiB},
 };
 
 struct Program {
@@ -125,6 +141,26 @@ std::optional<Clock::time_point> WaitForMap(const XServer& x, pid_t child) {
     return std::nullopt;
 }
 
+// Nanoseconds every thread of the process has run, from the scheduler's accounting,
+// which is finer than the clock ticks of /proc/PID/stat.
+double CpuMsSoFar(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (dir == nullptr)
+        return 0;
+    unsigned long long total = 0;
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        unsigned long long ns = 0;
+        if (stat >> ns)
+            total += ns;
+    }
+    closedir(dir);
+    return static_cast<double>(total) / 1e6;
+}
+
 long StopAndReadMaxRss(pid_t child) {
     kill(child, SIGTERM);
     int status = 0;
@@ -141,12 +177,14 @@ std::optional<Sample> Measure(const XServer& x, const std::string& path, int set
     if (child < 0)
         return std::nullopt;
     const auto mapped = WaitForMap(x, child);
+    const double cpuMs = CpuMsSoFar(child);
     if (mapped)
         std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    const long maxRss = StopAndReadMaxRss(child);
+    const double maxRss = static_cast<double>(StopAndReadMaxRss(child));
     if (!mapped)
         return std::nullopt;
-    return Sample{std::chrono::duration<double, std::milli>(*mapped - start).count(), maxRss};
+    return Sample{std::chrono::duration<double, std::milli>(*mapped - start).count(), cpuMs,
+                  maxRss};
 }
 
 double Median(std::vector<double> values) {
@@ -155,45 +193,48 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-template <class Field> std::vector<double> Column(const Program& p, Field field) {
-    std::vector<double> out;
+double MedianOf(const Program& p, const Metric& m) {
+    std::vector<double> values;
     for (const Sample& s : p.Samples)
-        out.push_back(static_cast<double>(s.*field));
-    return out;
+        values.push_back(s.*m.Field);
+    return Median(values);
 }
 
 // The ratio taken run by run keeps a drift of the machine's speed out of it.
-template <class Field> double MedianPairRatio(const Program& a, const Program& b, Field field) {
+double MedianPairRatio(const Program& a, const Program& b, const Metric& m) {
     std::vector<double> ratios;
     for (size_t i = 0; i < a.Samples.size(); ++i)
-        ratios.push_back(static_cast<double>(a.Samples[i].*field) /
-                         static_cast<double>(b.Samples[i].*field));
+        ratios.push_back(a.Samples[i].*m.Field / b.Samples[i].*m.Field);
     return Median(ratios);
 }
 
 void PrintRuns(const Program& a, const Program& b) {
-    std::printf("%4s  %16s %12s  %16s %12s\n", "run", (a.Name + " map ms").c_str(), "maxrss KiB",
-                (b.Name + " map ms").c_str(), "maxrss KiB");
-    for (size_t i = 0; i < a.Samples.size(); ++i)
-        std::printf("%4zu  %16.1f %12ld  %16.1f %12ld\n", i + 1, a.Samples[i].MapMs,
-                    a.Samples[i].MaxRssKiB, b.Samples[i].MapMs, b.Samples[i].MaxRssKiB);
+    std::printf("%4s", "run");
+    for (const Program* p : {&a, &b})
+        std::printf("  %10s %-6s %10s %10s", p->Name.c_str(), "map ms", "cpu ms", "maxrss KiB");
+    std::printf("\n");
+    for (size_t i = 0; i < a.Samples.size(); ++i) {
+        std::printf("%4zu", i + 1);
+        for (const Program* p : {&a, &b}) {
+            const Sample& s = p->Samples[i];
+            std::printf("  %17.1f %10.1f %10.0f", s.MapMs, s.CpuMs, s.MaxRssKiB);
+        }
+        std::printf("\n");
+    }
 }
 
 void PrintSummary(const Program& a, const Program& b) {
-    const double aMap = Median(Column(a, &Sample::MapMs));
-    const double bMap = Median(Column(b, &Sample::MapMs));
-    const double aRss = Median(Column(a, &Sample::MaxRssKiB));
-    const double bRss = Median(Column(b, &Sample::MaxRssKiB));
-    std::printf("\nmedians over %zu runs each\n", a.Samples.size());
-    std::printf("  start to mapped window: %s %.1f ms, %s %.1f ms\n", a.Name.c_str(), aMap,
-                b.Name.c_str(), bMap);
-    std::printf("  maximum resident memory: %s %.0f KiB, %s %.0f KiB\n", a.Name.c_str(), aRss,
-                b.Name.c_str(), bRss);
-    std::printf("ratio %s/%s (budget 1.15)\n", a.Name.c_str(), b.Name.c_str());
-    std::printf("  start-up: %.3f (of medians), %.3f (median of run pairs)\n", aMap / bMap,
-                MedianPairRatio(a, b, &Sample::MapMs));
-    std::printf("  memory:   %.3f (of medians), %.3f (median of run pairs)\n", aRss / bRss,
-                MedianPairRatio(a, b, &Sample::MaxRssKiB));
+    std::printf("\nmedians over %zu runs each; ratio %s/%s as ratio of the medians and as "
+                "median of the run pairs\n",
+                a.Samples.size(), a.Name.c_str(), b.Name.c_str());
+    for (const Metric& m : Metrics) {
+        const double ma = MedianOf(a, m);
+        const double mb = MedianOf(b, m);
+        std::printf("  %-26s %s %8.1f %-3s  %s %8.1f %-3s  ratio %.3f  pairs %.3f\n", m.Label,
+                    a.Name.c_str(), ma, m.Unit, b.Name.c_str(), mb, m.Unit, ma / mb,
+                    MedianPairRatio(a, b, m));
+    }
+    std::printf("budget: start-up and memory ratios within 1.15\n");
 }
 
 bool MeasureInTurn(const XServer& x, Program& a, Program& b, int runs, int settleMs) {
