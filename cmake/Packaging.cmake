@@ -31,7 +31,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "trainer for writing numbers in English wo
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Trenumero picks a whole number between 0 and 9,999,999 and shows how it is\n"
     "written in English words, or asks the learner to write it out and checks the\n"
-    "answer. The number of digits is chosen with a slider. Captions are in Czech.")
+    "answer. A slider sets how many digits a number may have. Captions are in Czech.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://trenumero.cz/)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

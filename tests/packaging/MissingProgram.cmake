@@ -1,0 +1,3 @@
+# Stands in for a check whose program was not found when the build was configured.
+message(FATAL_ERROR "${PROGRAM} was not found; install the Debian package ${PACKAGE} "
+                    "(scripts/test.sh does) and configure again.")
