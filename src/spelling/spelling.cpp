@@ -12,24 +12,27 @@ constexpr std::u16string_view HundredAndText = u" hundred and ";
 constexpr std::u16string_view HundredText = u" hundred";
 constexpr std::u16string_view HyphenText = u"-";
 
+// A decimal digit, of the type that indexes the vocabulary.
+using Digit = std::size_t;
+
 // d[1] is the units digit, d[2] the tens and so on up to d[7], the millions.
-using Digits = std::array<int, 8>;
+using Digits = std::array<Digit, 8>;
 
 Digits SplitDigits(std::int32_t n) {
     Digits d{};
-    for (int i = 1; i <= 7; ++i) {
-        d[i] = n % 10;
+    for (std::size_t i = 1; i <= 7; ++i) {
+        d[i] = static_cast<Digit>(n % 10);
         n /= 10;
     }
     return d;
 }
 
-std::u16string_view UnitsWord(int u) { return NumberWords[u]; }
-std::u16string_view TeenWord(int u) { return NumberWords[10 + u]; }
-std::u16string_view TensWord(int t) { return NumberWords[10 * t]; }
+std::u16string_view UnitsWord(Digit u) { return NumberWords[u]; }
+std::u16string_view TeenWord(Digit u) { return NumberWords[10 + u]; }
+std::u16string_view TensWord(Digit t) { return NumberWords[10 * t]; }
 
 // A hundreds digit with the two digits below it: "five hundred and " or "five hundred".
-void AppendHundreds(std::u16string& out, int hundreds, int tens, int units) {
+void AppendHundreds(std::u16string& out, Digit hundreds, Digit tens, Digit units) {
     if (hundreds == 0)
         return;
     out += UnitsWord(hundreds);
@@ -37,7 +40,7 @@ void AppendHundreds(std::u16string& out, int hundreds, int tens, int units) {
 }
 
 // The words of a tens and a units digit; nothing when both are zero.
-void AppendTens(std::u16string& out, int tens, int units) {
+void AppendTens(std::u16string& out, Digit tens, Digit units) {
     if (tens == 1) {
         out += TeenWord(units);
     } else if (tens >= 2) {
