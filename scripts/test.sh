@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the release build, then the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then clang-tidy over the sources
+# and a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -13,4 +14,11 @@ for preset in release dev; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+
+echo "=== clang-tidy ==="
+bash scripts/tidy.sh
+
+echo "=== fuzzing ==="
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+
 echo "All tests passed."
