@@ -41,8 +41,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Xvfb picks a free display itself and writes its number to the descriptor given.
+# Without -noreset it would reset whenever its last client leaves, and a program
+# started in that moment could not connect.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$workdir/display" 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$workdir/display" ] && break
@@ -79,7 +82,8 @@ wait_for_window() {
         kill -0 "$1" 2>/dev/null || break
         sleep 0.05
     done
-    echo "$2 showed no window" >&2
+    echo "$2 showed no window; what it wrote:" >&2
+    cat "$workdir/stderr" >&2
     exit 1
 }
 
@@ -99,10 +103,10 @@ check_banner_moves() {
     esac
 }
 
-# Prints: process %, process % from schedstat, X server % over one round.
+# Appends to the results: name, process %, process % from schedstat, X server %.
 measure_round() {
     local name=$1 program=$2
-    "$program" >/dev/null 2>&1 &
+    "$program" >/dev/null 2>"$workdir/stderr" &
     program_pid=$!
     wait_for_window "$program_pid" "$name"
     sleep 1
@@ -117,10 +121,10 @@ measure_round() {
     wait "$program_pid" 2>/dev/null || true
     program_pid=
     awk -v hz="$(getconf CLK_TCK)" -v wall=$((t1 - t0)) -v c=$((c1 - c0)) -v n=$((n1 - n0)) \
-        -v x=$((x1 - x0)) 'BEGIN {
+        -v x=$((x1 - x0)) -v name="$name" 'BEGIN {
             s = wall / 1e9
-            printf "%.3f %.3f %.3f\n", 100 * c / hz / s, 100 * n / 1e9 / s, 100 * x / hz / s
-        }'
+            printf "%s %.3f %.3f %.3f\n", name, 100 * c / hz / s, 100 * n / 1e9 / s, 100 * x / hz / s
+        }' >>"$workdir/results"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { m = int((NR + 1) / 2); print (NR % 2) ? v[m] : (v[m] + v[m + 1]) / 2 }'; }
@@ -133,9 +137,9 @@ for round in $(seq "$rounds"); do
     for name in trainer bare; do
         program=$trainer
         [ "$name" = bare ] && program=$bare
-        read -r stat sched xserver < <(measure_round "$name" "$program")
+        measure_round "$name" "$program"
+        read -r _ stat sched xserver < <(tail -n1 "$workdir/results")
         printf '%5s  %-8s %10s %12s %10s\n' "$round" "$name" "$stat" "$sched" "$xserver"
-        echo "$name $stat $sched $xserver" >>"$workdir/results"
     done
 done
 echo

@@ -27,6 +27,8 @@ done
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (Debian package xvfb)" >&2; exit 1; }
 
 # Xvfb picks a free display itself and writes its number to the descriptor given.
+# Without -noreset it would reset whenever its last client leaves, and a program
+# started in that moment could not connect.
 displayfile=$(mktemp)
 xvfb_pid=
 cleanup() {
@@ -37,7 +39,7 @@ cleanup() {
     rm -f "$displayfile"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$displayfile" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$displayfile" ] && break
