@@ -2,9 +2,12 @@
 
 #include "exception.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 
 namespace {
@@ -50,7 +53,9 @@ QString TitleFromExecutable(const QString& path) {
     return stem.left(first) + stem.mid(first).toLower();
 }
 
-QString ApplicationTitle() { return TitleFromExecutable(QCoreApplication::applicationFilePath()); }
+QString ApplicationTitle() {
+    return TitleFromExecutable(QCoreApplication::applicationFilePath());
+}
 
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > u'.')
@@ -84,4 +89,24 @@ void HandleException(std::exception_ptr error) noexcept {
     } catch (...) {
         // The box itself failed (out of memory, say); there is nothing left to show it with.
     }
+}
+
+void EndInterruptedInput(QObject* sender) {
+    // While the box was open, the window under it got no mouse events, so the release of
+    // the button that was dragging a slider's handle, or paging from its channel, went
+    // nowhere; without it the slider would go on dragging or paging with no button held.
+    // It gets that release once the event that raised the error has run to its end (a
+    // release in the middle of a slider's move would raise its change event again).
+    auto* slider = qobject_cast<QAbstractSlider*>(sender);
+    if (!slider)
+        return;
+    QMetaObject::invokeMethod(
+        slider,
+        [slider] {
+            const QPointF at = slider->mapFromGlobal(QCursor::pos());
+            QMouseEvent release(QEvent::MouseButtonRelease, at, slider->mapToGlobal(at),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(slider, &release);
+        },
+        Qt::QueuedConnection);
 }

@@ -23,17 +23,27 @@ void HandleException(std::exception_ptr error) noexcept;
 
 // Runs an event handler. An exception that escapes it ends the handler there and is
 // shown in the error box; the event loop goes on and no exception unwinds through Qt.
-template <class Handler> void RunHandler(const Handler& handler) noexcept {
+// Returns false when the handler ended with an exception.
+template <class Handler> bool RunHandler(const Handler& handler) noexcept {
     try {
         handler();
+        return true;
     } catch (...) {
         HandleException(std::current_exception());
+        return false;
     }
 }
+
+// Ends the mouse interaction an error box cut short on the control whose event raised
+// the error. Used only by Bind.
+void EndInterruptedInput(QObject* sender);
 
 // Binds an event of a control to a handler; every binding of the program goes
 // through here, so that RunHandler guards each of them.
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection Bind(Sender* sender, Signal signal, QObject* context, Handler handler) {
-    return QObject::connect(sender, signal, context, [handler] { RunHandler(handler); });
+    return QObject::connect(sender, signal, context, [sender, handler] {
+        if (!RunHandler(handler))
+            EndInterruptedInput(sender);
+    });
 }

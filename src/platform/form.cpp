@@ -12,8 +12,15 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     const QFontMetrics metrics(font);
     const QRect rect(x, y, metrics.horizontalAdvance(text), metrics.height());
     // A cell drawn again at the same place replaces the old one, so the list stays
-    // as short as the number of places written.
-    std::erase_if(cells_, [&](const Cell& c) { return c.Rect.topLeft() == rect.topLeft(); });
+    // as short as the number of places written. Where the old one was wider, its
+    // area is painted again too, or the rest of its text would stay on screen.
+    const auto old = std::find_if(cells_.begin(), cells_.end(), [&](const Cell& c) {
+        return c.Rect.topLeft() == rect.topLeft();
+    });
+    if (old != cells_.end()) {
+        surface_.update(old->Rect);
+        cells_.erase(old);
+    }
     cells_.push_back({rect, text, font, ToQColor(Font.Color)});
     surface_.update(rect);
 }
@@ -64,7 +71,9 @@ bool TForm::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void TForm::paintEvent(QPaintEvent*) { Canvas.Paint(*this); }
+void TForm::paintEvent(QPaintEvent*) {
+    Canvas.Paint(*this);
+}
 
 void TForm::resizeEvent(QResizeEvent* e) {
     Canvas.Clear();
