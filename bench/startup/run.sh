@@ -5,13 +5,13 @@
 # usage: bench/startup/run.sh [BUILD_DIR [RUNS [SETTLE_MS]]]
 #   BUILD_DIR  a build with the targets trenumero, bare_window and startup_harness
 #              (default build/release)
-#   RUNS       recorded runs of each program, after one unrecorded round (default 15)
+#   RUNS       recorded runs of each program, after one unrecorded round (default 31)
 #   SETTLE_MS  how long each window stays up after it is mapped, so that its first
 #              paints count in its memory (default 300)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/release}
-runs=${2:-15}
+runs=${2:-31}
 settle=${3:-300}
 
 trainer=$build/src/window/trenumero

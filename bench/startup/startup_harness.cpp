@@ -180,7 +180,7 @@ std::optional<Sample> Measure(const XServer& x, const std::string& path, int set
     const double cpuMs = CpuMsSoFar(child);
     if (mapped)
         std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    const double maxRss = static_cast<double>(StopAndReadMaxRss(child));
+    const auto maxRss = static_cast<double>(StopAndReadMaxRss(child));
     if (!mapped)
         return std::nullopt;
     return Sample{std::chrono::duration<double, std::milli>(*mapped - start).count(), cpuMs,
