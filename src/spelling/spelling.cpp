@@ -1,16 +1,54 @@
 #include "spelling.h"
 
+#include <cstring>
 #include <stdexcept>
 
 std::array<std::u16string_view, 91> NumberWords{};
 
 namespace {
 
-constexpr std::u16string_view MillionText = u" million, ";
-constexpr std::u16string_view ThousandText = u" thousand, ";
-constexpr std::u16string_view HundredAndText = u" hundred and ";
-constexpr std::u16string_view HundredText = u" hundred";
-constexpr std::u16string_view HyphenText = u"-";
+// Every word and joining text fits in one block of this many characters. Appending a
+// whole block, whatever the text's length, is a copy of constant size that compiles
+// to a few vector moves; a copy of the exact length costs a library call, and about
+// ten of those made up most of the time of a spelling.
+constexpr std::size_t BlockLength = 16;
+
+struct Piece {
+    std::array<char16_t, BlockLength> Text{};
+    std::size_t Length = 0;
+};
+
+constexpr Piece MakePiece(std::u16string_view text) {
+    Piece piece;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        piece.Text[i] = text[i];
+    piece.Length = text.size();
+    return piece;
+}
+
+constexpr Piece MillionText = MakePiece(u" million, ");
+constexpr Piece ThousandText = MakePiece(u" thousand, ");
+constexpr Piece HundredAndText = MakePiece(u" hundred and ");
+constexpr Piece HundredText = MakePiece(u" hundred");
+constexpr Piece HyphenText = MakePiece(u"-");
+
+// NumberWords as blocks, made from it by FillNumberWords.
+std::array<Piece, 91> WordPieces{};
+
+// A spelling under construction, in a buffer with room for one block past the
+// longest spelling.
+class Spelling {
+public:
+    void Append(const Piece& piece) {
+        std::memcpy(text_ + length_, piece.Text.data(), sizeof piece.Text);
+        length_ += piece.Length;
+    }
+    std::u16string Result() const { return {text_, length_}; }
+
+private:
+    char16_t text_[MaxSpellingLength + BlockLength];
+    std::size_t length_ = 0;
+};
 
 // A decimal digit, of the type that indexes the vocabulary.
 using Digit = std::size_t;
@@ -27,50 +65,50 @@ Digits SplitDigits(std::int32_t n) {
     return d;
 }
 
-std::u16string_view UnitsWord(Digit u) { return NumberWords[u]; }
-std::u16string_view TeenWord(Digit u) { return NumberWords[10 + u]; }
-std::u16string_view TensWord(Digit t) { return NumberWords[10 * t]; }
+const Piece& UnitsWord(Digit u) { return WordPieces[u]; }
+const Piece& TeenWord(Digit u) { return WordPieces[10 + u]; }
+const Piece& TensWord(Digit t) { return WordPieces[10 * t]; }
 
 // A hundreds digit with the two digits below it: "five hundred and " or "five hundred".
-void AppendHundreds(std::u16string& out, Digit hundreds, Digit tens, Digit units) {
+void AppendHundreds(Spelling& out, Digit hundreds, Digit tens, Digit units) {
     if (hundreds == 0)
         return;
-    out += UnitsWord(hundreds);
-    out += (tens + units > 0) ? HundredAndText : HundredText;
+    out.Append(UnitsWord(hundreds));
+    out.Append(tens + units > 0 ? HundredAndText : HundredText);
 }
 
 // The words of a tens and a units digit; nothing when both are zero.
-void AppendTens(std::u16string& out, Digit tens, Digit units) {
+void AppendTens(Spelling& out, Digit tens, Digit units) {
     if (tens == 1) {
-        out += TeenWord(units);
+        out.Append(TeenWord(units));
     } else if (tens >= 2) {
-        out += TensWord(tens);
+        out.Append(TensWord(tens));
         if (units > 0) {
-            out += HyphenText;
-            out += UnitsWord(units);
+            out.Append(HyphenText);
+            out.Append(UnitsWord(units));
         }
     } else if (units > 0) {
-        out += UnitsWord(units);
+        out.Append(UnitsWord(units));
     }
 }
 
-void AppendMillionsPart(std::u16string& out, const Digits& d) {
+void AppendMillionsPart(Spelling& out, const Digits& d) {
     if (d[7] > 0) {
-        out += UnitsWord(d[7]);
-        out += MillionText;
+        out.Append(UnitsWord(d[7]));
+        out.Append(MillionText);
     }
 }
 
-void AppendThousandsPart(std::u16string& out, const Digits& d) {
+void AppendThousandsPart(Spelling& out, const Digits& d) {
     if (d[6] + d[5] + d[4] == 0)
         return;
     AppendTens(out, d[5], d[4]);
-    out += ThousandText;
+    out.Append(ThousandText);
 }
 
-void AppendTensPart(std::u16string& out, const Digits& d, bool isZero) {
+void AppendTensPart(Spelling& out, const Digits& d, bool isZero) {
     if (isZero)
-        out += UnitsWord(0);
+        out.Append(UnitsWord(0));
     else
         AppendTens(out, d[2], d[1]);
 }
@@ -89,6 +127,8 @@ void FillNumberWords() {
         NumberWords[i] = belowTwenty[i];
     for (std::size_t t = 2; t <= 9; ++t)
         NumberWords[10 * t] = tens[t - 2];
+    for (std::size_t i = 0; i < NumberWords.size(); ++i)
+        WordPieces[i] = MakePiece(NumberWords[i]);
 }
 
 std::u16string SpellNumber(std::int32_t N) {
@@ -99,12 +139,11 @@ std::u16string SpellNumber(std::int32_t N) {
         throw std::logic_error("SpellNumber: the number words have not been filled yet");
 
     const Digits d = SplitDigits(N);
-    std::u16string result;
-    result.reserve(MaxSpellingLength);
+    Spelling result;
     AppendMillionsPart(result, d);
     AppendHundreds(result, d[6], d[5], d[4]); // the high hundreds, of the thousands group
     AppendThousandsPart(result, d);
     AppendHundreds(result, d[3], d[2], d[1]);
     AppendTensPart(result, d, N == 0);
-    return result;
+    return result.Result();
 }
