@@ -16,7 +16,6 @@
 #include <QSet>
 #include <QTest>
 #include <QWheelEvent>
-#include <functional>
 
 namespace {
 
@@ -80,9 +79,42 @@ char* toString(const FieldsSnapshot& s) {
                                .arg(s.Label3Shown));
 }
 
+enum class SliderGesture {
+    DragToRightEnd,
+    DragToLeftEnd,
+    DragTwoPixels,
+    ClickChannelLeft,
+    WheelUp
+};
+
+void Perform(TTrackBar* slider, SliderGesture gesture) {
+    switch (gesture) {
+    case SliderGesture::DragToRightEnd:
+        DragSliderHandleTo(slider, slider->width());
+        break;
+    case SliderGesture::DragToLeftEnd:
+        DragSliderHandleTo(slider, 0);
+        break;
+    case SliderGesture::DragTwoPixels:
+        DragSliderHandleTo(slider, SliderHandle(slider).center().x() + 2);
+        break;
+    case SliderGesture::ClickChannelLeft:
+        ClickSliderChannel(slider, 4);
+        break;
+    case SliderGesture::WheelUp: {
+        const QPointF at(slider->width() / 2.0, slider->height() / 2.0);
+        QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        break;
+    }
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DrawBy)
+Q_DECLARE_METATYPE(SliderGesture)
 
 class ExerciseTest : public QObject {
     Q_OBJECT
@@ -190,35 +222,29 @@ private slots:
         QCOMPARE(CurrentNumber, current);
     }
 
+    // A drag, a click in the channel or a turn of the wheel is a move of the learner's
+    // too, echoed also when it leaves the position where it was.
     void sliderMouseAndWheelEcho_data() {
-        QTest::addColumn<std::function<void(TTrackBar*)>>("gesture");
+        QTest::addColumn<SliderGesture>("gesture");
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("position");
-        QTest::newRow("drag to the right end") << std::function<void(TTrackBar*)>([](TTrackBar* t) {
-            DragSliderHandleTo(t, t->width());
-        }) << 1 << 7;
-        QTest::newRow("drag to the left end")
-            << std::function<void(TTrackBar*)>([](TTrackBar* t) { DragSliderHandleTo(t, 0); }) << 7
-            << 1;
-        QTest::newRow("click in the channel left of the handle")
-            << std::function<void(TTrackBar*)>([](TTrackBar* t) { ClickSliderChannel(t, 4); }) << 7
-            << 6;
-        QTest::newRow("wheel up") << std::function<void(TTrackBar*)>([](TTrackBar* t) {
-            const QPointF at(t->width() / 2.0, t->height() / 2.0);
-            QWheelEvent wheel(at, t->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(t, &wheel);
-        }) << 3 << 4;
+        QTest::newRow("drag to the right end") << SliderGesture::DragToRightEnd << 1 << 7;
+        QTest::newRow("drag to the left end") << SliderGesture::DragToLeftEnd << 7 << 1;
+        QTest::newRow("drag on past the right end") << SliderGesture::DragToRightEnd << 7 << 7;
+        QTest::newRow("drag within the position") << SliderGesture::DragTwoPixels << 3 << 3;
+        QTest::newRow("click in the channel") << SliderGesture::ClickChannelLeft << 7 << 6;
+        QTest::newRow("wheel up") << SliderGesture::WheelUp << 3 << 4;
+        QTest::newRow("wheel up at the top") << SliderGesture::WheelUp << 7 << 7;
     }
     void sliderMouseAndWheelEcho() {
-        QFETCH(std::function<void(TTrackBar*)>, gesture);
+        QFETCH(SliderGesture, gesture);
         QFETCH(int, start);
         QFETCH(int, position);
         FormUnderTest form;
         SetDigitCount(*form, start);
         const QString number = form->Edit1->text();
         TypeInto(form->Edit3, QStringLiteral("x"));
-        gesture(form->TrackBar1);
+        Perform(form->TrackBar1, gesture);
         QCOMPARE(form->TrackBar1->value(), position);
         QCOMPARE(form->Edit3->text(), QString::number(position));
         QCOMPARE(form->Edit1->text(), number);

@@ -88,8 +88,6 @@ void SliderKey(QSlider* slider, int key) {
     QTest::keyClick(slider, static_cast<Qt::Key>(key));
 }
 
-namespace {
-
 QRect SliderHandle(QSlider* slider) {
     QStyleOptionSlider option;
     option.initFrom(slider);
@@ -107,8 +105,6 @@ QRect SliderHandle(QSlider* slider) {
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
                                            slider);
 }
-
-} // namespace
 
 void ClickSliderChannel(QSlider* slider, int x) {
     QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier,
@@ -174,6 +170,30 @@ std::int32_t ReplayNewNumber(int digits, std::int32_t reference) {
 
 QColor BaseColour(const QLineEdit* edit) {
     return edit->palette().color(QPalette::Base);
+}
+
+namespace {
+
+QtMessageHandler PreviousHandler = nullptr;
+
+void DropSizeHintWarning(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (type == QtWarningMsg &&
+        message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (PreviousHandler)
+        PreviousHandler(type, context, message);
+}
+
+} // namespace
+
+OffscreenSizeHintWarningFilter::OffscreenSizeHintWarningFilter() {
+    PreviousHandler = qInstallMessageHandler(DropSizeHintWarning);
+}
+
+OffscreenSizeHintWarningFilter::~OffscreenSizeHintWarningFilter() {
+    qInstallMessageHandler(PreviousHandler);
+    PreviousHandler = nullptr;
 }
 
 int RunTestObjects(int argc, char** argv, std::vector<std::unique_ptr<QObject>> tests) {

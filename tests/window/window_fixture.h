@@ -48,6 +48,7 @@ void ClearByKeys(QLineEdit* edit);                    // select all, then Backsp
 void SliderKey(QSlider* slider, int key);
 void DragSliderHandleTo(QSlider* slider, int x); // press on the handle, move to x, release
 void ClickSliderChannel(QSlider* slider, int x); // at the height of the handle
+QRect SliderHandle(QSlider* slider);             // where the handle is drawn
 
 // One error box as the learner saw it.
 struct SeenBox {
@@ -85,6 +86,17 @@ std::int32_t ReplayNewNumber(int digits, std::int32_t reference);
 
 // The colour a field shows behind its text.
 QColor BaseColour(const QLineEdit* edit);
+
+// The offscreen platform warns each time a dialog hands on its size hints, which it
+// cannot do; an error box does that each time it shows. While an object of this class
+// lives, that one warning is dropped and every other message goes on as before.
+class OffscreenSizeHintWarningFilter {
+public:
+    OffscreenSizeHintWarningFilter();
+    ~OffscreenSizeHintWarningFilter();
+    OffscreenSizeHintWarningFilter(const OffscreenSizeHintWarningFilter&) = delete;
+    OffscreenSizeHintWarningFilter& operator=(const OffscreenSizeHintWarningFilter&) = delete;
+};
 
 // Runs several test objects in one executable, on one application object with the
 // program's fonts registered as the program entry registers them. Returns non-zero
