@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,6 +13,15 @@ namespace {
 bool DisplayAvailable() {
     return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") ||
            std::getenv("WAYLAND_DISPLAY");
+}
+
+// The window icon, from the sizes drawn for small pixel grids (scaling a large one
+// down blurs it). Larger sizes come from the icon theme the package installs.
+void SetWindowIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/trenumero-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace
@@ -25,11 +35,6 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("cz.trenumero.Trenumero"));
-    // Each small size is drawn for its pixel grid; scaling the large one down blurs it.
-    QIcon icon(QStringLiteral(":/icons/trenumero.png"));
-    for (const int size : {16, 24, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/trenumero-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
     RegisterTahoma();
 
     // Form1 is set before its creation handler runs, which may use it.
@@ -37,6 +42,9 @@ int main(int argc, char* argv[]) {
     Form1 = &form;
     form.FormCreate();
     form.show();
+    // Decoding the icon took a good part of the start-up, so it comes once the window
+    // is on its way to the screen; desktops show the installed theme icon meanwhile.
+    QTimer::singleShot(0, &form, SetWindowIcon);
     const int result = app.exec();
     Form1 = nullptr;
     return result;

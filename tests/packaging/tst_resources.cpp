@@ -15,7 +15,6 @@ private slots:
 void TestResources::IconSizes_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("size");
-    QTest::newRow("plain name") << QStringLiteral(":/icons/trenumero.png") << 256;
     for (const int size : {16, 24, 32, 48})
         QTest::addRow("%d px", size)
             << QStringLiteral(":/icons/trenumero-%1.png").arg(size) << size;
