@@ -119,7 +119,7 @@ private slots:
             QVERIFY(shown.endsWith(QChar(0x2026)));
             shown.chop(1);
             expected = message.left(shown.size() - shown.count(BreakOpportunity));
-            QVERIFY(expected.size() >= 100);
+            QVERIFY(expected.startsWith(QStringLiteral("''")));
         }
         const auto breaks = AddedBreaks(shown, expected);
         QVERIFY2(breaks, "the box shows a text other than the message");

@@ -222,7 +222,6 @@ class SoakTest : public QObject {
 
 private slots:
     void randomGesturesKeepTheRules() {
-        const OffscreenSizeHintWarningFilter quiet;
         bool quit = false;
         connect(qApp, &QCoreApplication::aboutToQuit, this, [&quit] { quit = true; });
         FormUnderTest form(FormUnderTest::Timer::Running);

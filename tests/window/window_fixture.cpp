@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
 
 FormUnderTest::FormUnderTest(Timer timer, bool show) {
     BannerPos = 0; // a fresh program starts the banner at its beginning
@@ -175,6 +176,7 @@ QColor BaseColour(const QLineEdit* edit) {
 namespace {
 
 QtMessageHandler PreviousHandler = nullptr;
+int FilterDepth = 0; // filters may nest; only the outermost installs and restores
 
 void DropSizeHintWarning(QtMsgType type, const QMessageLogContext& context,
                          const QString& message) {
@@ -188,19 +190,32 @@ void DropSizeHintWarning(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 OffscreenSizeHintWarningFilter::OffscreenSizeHintWarningFilter() {
-    PreviousHandler = qInstallMessageHandler(DropSizeHintWarning);
+    if (FilterDepth++ == 0)
+        PreviousHandler = qInstallMessageHandler(DropSizeHintWarning);
 }
 
 OffscreenSizeHintWarningFilter::~OffscreenSizeHintWarningFilter() {
-    qInstallMessageHandler(PreviousHandler);
-    PreviousHandler = nullptr;
+    if (--FilterDepth == 0)
+        qInstallMessageHandler(PreviousHandler);
 }
 
 int RunTestObjects(int argc, char** argv, std::vector<std::unique_ptr<QObject>> tests) {
     QApplication app(argc, argv);
     RegisterTahoma();
+    // A first argument that names a test class runs that class alone, with the rest
+    // of the arguments (test functions, options) passed on to it.
+    const char* only = argc > 1 ? argv[1] : "";
+    const bool oneClass = std::any_of(tests.begin(), tests.end(), [only](const auto& t) {
+        return qstrcmp(t->metaObject()->className(), only) == 0;
+    });
     int failed = 0;
-    for (const auto& test : tests)
-        failed |= QTest::qExec(test.get(), argc, argv);
+    for (const auto& test : tests) {
+        if (!oneClass)
+            failed |= QTest::qExec(test.get(), argc, argv);
+        else if (qstrcmp(test->metaObject()->className(), only) == 0) {
+            argv[1] = argv[0];
+            failed |= QTest::qExec(test.get(), argc - 1, argv + 1);
+        }
+    }
     return failed;
 }

@@ -50,6 +50,17 @@ void DragSliderHandleTo(QSlider* slider, int x); // press on the handle, move to
 void ClickSliderChannel(QSlider* slider, int x); // at the height of the handle
 QRect SliderHandle(QSlider* slider);             // where the handle is drawn
 
+// The offscreen platform warns each time a dialog hands on its size hints, which it
+// cannot do; an error box does that each time it shows. While an object of this class
+// lives, that one warning is dropped and every other message goes on as before.
+class OffscreenSizeHintWarningFilter {
+public:
+    OffscreenSizeHintWarningFilter();
+    ~OffscreenSizeHintWarningFilter();
+    OffscreenSizeHintWarningFilter(const OffscreenSizeHintWarningFilter&) = delete;
+    OffscreenSizeHintWarningFilter& operator=(const OffscreenSizeHintWarningFilter&) = delete;
+};
+
 // One error box as the learner saw it.
 struct SeenBox {
     QString Title;
@@ -77,6 +88,7 @@ public:
 
 private:
     void Poll();
+    OffscreenSizeHintWarningFilter quiet_; // each box that shows sets that warning off
     QTimer timer_;
 };
 
@@ -87,18 +99,7 @@ std::int32_t ReplayNewNumber(int digits, std::int32_t reference);
 // The colour a field shows behind its text.
 QColor BaseColour(const QLineEdit* edit);
 
-// The offscreen platform warns each time a dialog hands on its size hints, which it
-// cannot do; an error box does that each time it shows. While an object of this class
-// lives, that one warning is dropped and every other message goes on as before.
-class OffscreenSizeHintWarningFilter {
-public:
-    OffscreenSizeHintWarningFilter();
-    ~OffscreenSizeHintWarningFilter();
-    OffscreenSizeHintWarningFilter(const OffscreenSizeHintWarningFilter&) = delete;
-    OffscreenSizeHintWarningFilter& operator=(const OffscreenSizeHintWarningFilter&) = delete;
-};
-
 // Runs several test objects in one executable, on one application object with the
 // program's fonts registered as the program entry registers them. Returns non-zero
-// when any of them failed.
+// when any of them failed. "<executable> <TestClass> [functions] [options]" runs one.
 int RunTestObjects(int argc, char** argv, std::vector<std::unique_ptr<QObject>> tests);
