@@ -71,7 +71,7 @@ struct FieldsSnapshot {
 
 char* toString(const FieldsSnapshot& s) {
     return QTest::toString(QStringLiteral("Edit1 '%1', Edit2 '%2' colour %3, Edit3 '%4', Edit4 "
-                                          "'%5', Button1 '%6', shown %7%8%9")
+                                          "'%5', Button1 '%6', Button2/Edit4/Label3 shown %7/%8/%9")
                                .arg(s.Edit1.left(40), s.Edit2, QString::number(s.Edit2Colour, 16),
                                     s.Edit3, s.Edit4, s.Caption)
                                .arg(s.Button2Shown)
