@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+
 class QAction;
 class QLabel;
 class QPushButton;
@@ -10,10 +12,10 @@ class TTrackBar;
 // The controls of the main window that the practice works on. The window holds
 // them under these names and hands itself to the handlers below.
 struct TPracticeControls {
-    TEdit* Edit1 = nullptr;  // the exercise number
-    TEdit* Edit2 = nullptr;  // the model answer; its colour is the verdict
-    TEdit* Edit3 = nullptr;  // echoes the digit count
-    TEdit* Edit4 = nullptr;  // the typed answer
+    TEdit* Edit1 = nullptr; // the exercise number
+    TEdit* Edit2 = nullptr; // the model answer; its colour is the verdict
+    TEdit* Edit3 = nullptr; // echoes the digit count
+    TEdit* Edit4 = nullptr; // the typed answer
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -21,4 +23,8 @@ struct TPracticeControls {
     TRadioButton* RadioButton2 = nullptr;
     TTrackBar* TrackBar1 = nullptr;
     QAction* Edit2Mark = nullptr; // the check or cross at the model answer's trailing edge
+    // The two marks, made once: an icon made anew for every verdict would leave its
+    // pixmaps in Qt's cache each time.
+    QIcon RightMark;
+    QIcon WrongMark;
 };

@@ -25,9 +25,11 @@ void NewNumber(TPracticeControls& Form) {
 
     Form.Edit1->setText(QString::number(CurrentNumber));
     Form.Edit2->SetColor(clBtnFace);
-    Form.Edit2->clear();
+    // Setting the text, unlike clear(), also drops the field's undo history, which
+    // would otherwise grow with every answer typed for as long as the program runs.
+    Form.Edit2->setText(QString());
     ClearVerdict(Form);
-    Form.Edit4->clear();
+    Form.Edit4->setText(QString());
     Form.Edit4->Refresh();
 }
 

@@ -3,20 +3,17 @@
 #include "edit.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPushButton>
-#include <QStyle>
 #include <algorithm>
 
 qsizetype FirstDifference(const QString& typed, const QString& model) {
-    const auto [typedEnd, modelEnd] = std::mismatch(typed.begin(), typed.end(), model.begin(), model.end());
+    const auto [typedEnd, modelEnd] =
+        std::mismatch(typed.begin(), typed.end(), model.begin(), model.end());
     return typedEnd - typed.begin();
 }
 
 void ShowVerdict(TPracticeControls& Form, bool correct) {
-    const QStyle* style = QApplication::style();
-    Form.Edit2Mark->setIcon(style->standardIcon(correct ? QStyle::SP_DialogApplyButton
-                                                        : QStyle::SP_DialogCancelButton));
+    Form.Edit2Mark->setIcon(correct ? Form.RightMark : Form.WrongMark);
     Form.Edit2Mark->setVisible(true);
     Form.Edit2->setAccessibleDescription(correct ? QStringLiteral("Správně")
                                                  : QStringLiteral("Chybně"));

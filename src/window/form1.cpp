@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
@@ -66,6 +67,8 @@ void TForm1::CreateControls() {
         previous = next;
     }
 
+    RightMark = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    WrongMark = style()->standardIcon(QStyle::SP_DialogCancelButton);
     Edit2Mark = Edit2->addAction(QIcon(), QLineEdit::TrailingPosition);
     Edit2Mark->setVisible(false);
     DescribeControls();
@@ -103,8 +106,18 @@ void TForm1::BindEvents() {
     });
 }
 
-void TForm1::RadioButton1Click() { ::RadioButton1Click(*this); }
-void TForm1::Button1Click() { ::Button1Click(*this); }
-void TForm1::Button2Click() { ::Button2Click(*this); }
-void TForm1::TrackBar1Change() { ::TrackBar1Change(*this); }
-void TForm1::Timer1Timer() { DrawBannerStep(*this); }
+void TForm1::RadioButton1Click() {
+    ::RadioButton1Click(*this);
+}
+void TForm1::Button1Click() {
+    ::Button1Click(*this);
+}
+void TForm1::Button2Click() {
+    ::Button2Click(*this);
+}
+void TForm1::TrackBar1Change() {
+    ::TrackBar1Change(*this);
+}
+void TForm1::Timer1Timer() {
+    DrawBannerStep(*this);
+}

@@ -10,10 +10,10 @@
 #include "verdict.h"
 
 #include <QAction>
-#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 class KeyboardTest : public QObject {
@@ -109,6 +109,11 @@ private slots:
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(form->Edit2->text(), QStringLiteral("twenty-one thousand, "));
         QVERIFY(form->Edit2Mark->icon().cacheKey() != cross.cacheKey());
+
+        // A second wrong verdict shows the same cross again, not a new icon.
+        TypeAnswer(QStringLiteral("still wrong"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->Edit2Mark->icon().cacheKey(), cross.cacheKey());
     }
 
     void labelsAndNamesForScreenReaders() {
@@ -125,8 +130,10 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<qsizetype>("position");
         QTest::newRow("equal") << QStringLiteral("five") << QStringLiteral("five") << qsizetype(4);
-        QTest::newRow("typed shorter") << QStringLiteral("fiv") << QStringLiteral("five") << qsizetype(3);
-        QTest::newRow("typed longer") << QStringLiteral("five ") << QStringLiteral("five") << qsizetype(4);
+        QTest::newRow("typed shorter")
+            << QStringLiteral("fiv") << QStringLiteral("five") << qsizetype(3);
+        QTest::newRow("typed longer")
+            << QStringLiteral("five ") << QStringLiteral("five") << qsizetype(4);
         QTest::newRow("first") << QStringLiteral("Five") << QStringLiteral("five") << qsizetype(0);
         QTest::newRow("both empty") << QString() << QString() << qsizetype(0);
     }
