@@ -65,9 +65,15 @@ Digits SplitDigits(std::int32_t n) {
     return d;
 }
 
-const Piece& UnitsWord(Digit u) { return WordPieces[u]; }
-const Piece& TeenWord(Digit u) { return WordPieces[10 + u]; }
-const Piece& TensWord(Digit t) { return WordPieces[10 * t]; }
+const Piece& UnitsWord(Digit u) {
+    return WordPieces[u];
+}
+const Piece& TeenWord(Digit u) {
+    return WordPieces[10 + u];
+}
+const Piece& TensWord(Digit t) {
+    return WordPieces[10 * t];
+}
 
 // A hundreds digit with the two digits below it: "five hundred and " or "five hundred".
 void AppendHundreds(Spelling& out, Digit hundreds, Digit tens, Digit units) {
@@ -117,10 +123,9 @@ void AppendTensPart(Spelling& out, const Digits& d, bool isZero) {
 
 void FillNumberWords() {
     constexpr std::array<std::u16string_view, 20> belowTwenty = {
-        u"zero",    u"one",     u"two",       u"three",    u"four",
-        u"five",    u"six",     u"seven",     u"eight",    u"nine",
-        u"ten",     u"eleven",  u"twelve",    u"thirteen", u"fourteen",
-        u"fifteen", u"sixteen", u"seventeen", u"eighteen", u"nineteen"};
+        u"zero",     u"one",     u"two",     u"three",     u"four",     u"five",    u"six",
+        u"seven",    u"eight",   u"nine",    u"ten",       u"eleven",   u"twelve",  u"thirteen",
+        u"fourteen", u"fifteen", u"sixteen", u"seventeen", u"eighteen", u"nineteen"};
     constexpr std::array<std::u16string_view, 8> tens = {
         u"twenty", u"thirty", u"forty", u"fifty", u"sixty", u"seventy", u"eighty", u"ninety"};
     for (std::size_t i = 0; i < belowTwenty.size(); ++i)

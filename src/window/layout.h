@@ -33,8 +33,8 @@ inline constexpr int TimerInterval = 100; // ms
 
 inline const QString FontName = QStringLiteral("Tahoma");
 inline constexpr int WindowFontPoints = 8;
-inline constexpr int LargeFontPoints = 12;   // buttons and the number and answer fields
-inline constexpr int Edit3FontPixels = 16;  // bold
+inline constexpr int LargeFontPoints = 12; // buttons and the number and answer fields
+inline constexpr int Edit3FontPixels = 16; // bold
 
 inline const QString Caption = QStringLiteral("Trenumero");
 inline const QString Label1Caption = QStringLiteral("Počet číslic");
