@@ -65,15 +65,9 @@ Digits SplitDigits(std::int32_t n) {
     return d;
 }
 
-const Piece& UnitsWord(Digit u) {
-    return WordPieces[u];
-}
-const Piece& TeenWord(Digit u) {
-    return WordPieces[10 + u];
-}
-const Piece& TensWord(Digit t) {
-    return WordPieces[10 * t];
-}
+const Piece& UnitsWord(Digit u) { return WordPieces[u]; }
+const Piece& TeenWord(Digit u) { return WordPieces[10 + u]; }
+const Piece& TensWord(Digit t) { return WordPieces[10 * t]; }
 
 // A hundreds digit with the two digits below it: "five hundred and " or "five hundred".
 void AppendHundreds(Spelling& out, Digit hundreds, Digit tens, Digit units) {

@@ -106,18 +106,8 @@ void TForm1::BindEvents() {
     });
 }
 
-void TForm1::RadioButton1Click() {
-    ::RadioButton1Click(*this);
-}
-void TForm1::Button1Click() {
-    ::Button1Click(*this);
-}
-void TForm1::Button2Click() {
-    ::Button2Click(*this);
-}
-void TForm1::TrackBar1Change() {
-    ::TrackBar1Change(*this);
-}
-void TForm1::Timer1Timer() {
-    DrawBannerStep(*this);
-}
+void TForm1::RadioButton1Click() { ::RadioButton1Click(*this); }
+void TForm1::Button1Click() { ::Button1Click(*this); }
+void TForm1::Button2Click() { ::Button2Click(*this); }
+void TForm1::TrackBar1Change() { ::TrackBar1Change(*this); }
+void TForm1::Timer1Timer() { DrawBannerStep(*this); }
