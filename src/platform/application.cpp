@@ -6,38 +6,78 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The box's label wraps only at break opportunities; a long run without one would
-// make the box wider than the screen, so such runs get zero-width spaces to wrap at.
-constexpr qsizetype LongestUnbrokenRun = 60;
+// make the box wider than the screen, so such runs get zero-width spaces to wrap at
+// before they grow wider than this. Only the blank, the tab and the line breaks end a
+// run: the no-break spaces are spaces, but the label may not wrap at them.
+constexpr int WidestUnbrokenRun = 300; // pixels
 // Longer messages show their beginning in the box and the whole text under "Details".
+// The beginning is cut at a number of characters and at a number of lines, so that the
+// box stays within the screen however the message is laid out.
 constexpr qsizetype LongestShownMessage = 600;
+constexpr int MostShownLines = 15;
 
-QString Wrappable(const QString& text) {
+bool IsLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+    case 0x000B: // vertical tab
+    case 0x000C: // form feed
+    case 0x0085: // next line
+    case 0x2028: // line separator
+    case 0x2029: // paragraph separator
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Wrappable(const QString& text, const QFontMetrics& metrics) {
     QString out;
-    out.reserve(text.size() + text.size() / LongestUnbrokenRun);
-    qsizetype run = 0;
-    for (QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > LongestUnbrokenRun && !c.isLowSurrogate()) {
-            out += QChar(0x200B);
-            run = 1;
+    out.reserve(text.size() + text.size() / 8);
+    int run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u' ' || text.at(i) == u'\t' || IsLineBreak(text.at(i))) {
+            run = 0;
+            out += text.at(i);
+            continue;
         }
-        out += c;
+        // A surrogate pair is one character, measured and kept whole; a lone surrogate
+        // is a character of its own.
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString character = text.mid(i, pair ? 2 : 1);
+        const int width = metrics.horizontalAdvance(character);
+        if (run > 0 && run + width > WidestUnbrokenRun) {
+            out += QChar(0x200B);
+            run = 0;
+        }
+        run += width;
+        out += character;
+        i += pair ? 1 : 0;
     }
     return out;
 }
 
 QString Shortened(const QString& text) {
-    if (text.size() <= LongestShownMessage)
+    qsizetype cut = std::min(text.size(), LongestShownMessage);
+    int lines = 1;
+    for (qsizetype i = 0; i < cut; ++i) {
+        if (IsLineBreak(text.at(i)) && ++lines > MostShownLines)
+            cut = i;
+    }
+    if (cut == text.size())
         return text;
-    qsizetype cut = LongestShownMessage;
-    if (text.at(cut - 1).isHighSurrogate())
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
         --cut;
     return text.left(cut) + QChar(0x2026);
 }
@@ -53,9 +93,7 @@ QString TitleFromExecutable(const QString& path) {
     return stem.left(first) + stem.mid(first).toLower();
 }
 
-QString ApplicationTitle() {
-    return TitleFromExecutable(QCoreApplication::applicationFilePath());
-}
+QString ApplicationTitle() { return TitleFromExecutable(QCoreApplication::applicationFilePath()); }
 
 QString ErrorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > u'.')
@@ -65,10 +103,11 @@ QString ErrorBoxText(const QString& message) {
 
 void ShowException(const QString& message) {
     const QString text = ErrorBoxText(message);
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), Wrappable(Shortened(text)),
-                    QMessageBox::Ok);
+    const QString beginning = Shortened(text);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    if (text.size() > LongestShownMessage)
+    box.setText(Wrappable(beginning, QFontMetrics(box.font())));
+    if (beginning != text)
         box.setDetailedText(text);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);

@@ -11,9 +11,7 @@
 #include <QScreen>
 #include <QWidget>
 
-inline QImage Rendered(QWidget& widget) {
-    return widget.grab().toImage();
-}
+inline QImage Rendered(QWidget& widget) { return widget.grab().toImage(); }
 
 // The window's content as last painted and flushed; `widget` must be a shown top-level.
 inline QImage OnScreen(QWidget& widget) {

@@ -97,9 +97,7 @@ void TestControls::colourValues() {
 
 // ---------------------------------------------------------------- edit field
 
-void TestControls::editShowsColour_data() {
-    colourValues_data();
-}
+void TestControls::editShowsColour_data() { colourValues_data(); }
 
 // The pixel read is inside the field's frame, to the right of where any text would be.
 void TestControls::editShowsColour() {

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -71,7 +72,9 @@ private:
         seen.FitsScreen = box.screen()->availableGeometry().contains(box.frameGeometry());
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             // Shown as markup, "<b>x</b>" would take the width of one bold "x".
-            const int literal = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            int literal = 0;
+            for (const QString& line : label->text().split(u'\n'))
+                literal = std::max(literal, QFontMetrics(label->font()).horizontalAdvance(line));
             seen.LabelShowsMarkupLiterally =
                 label->textFormat() == Qt::PlainText && label->sizeHint().width() >= literal;
         }
@@ -110,6 +113,18 @@ std::unique_ptr<QWidget> ShownWindow() {
     return window;
 }
 
+// The details are a text document, which reads a no-break space back as a blank and
+// every kind of line break as "\n"; the learner sees the same text.
+QString AsDocumentReadsBack(QString text) {
+    for (QChar& c : text) {
+        if (c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u'\n';
+        else if (c == QChar::Nbsp)
+            c = u' ';
+    }
+    return text;
+}
+
 QString Repeated(const QString& piece, qsizetype length) {
     QString text;
     while (text.size() < length)
@@ -144,6 +159,7 @@ void TestErrorBox::boxShowsMessage_data() {
     QTest::newRow("bold markup") << "<b>x</b>";
     QTest::newRow("image markup") << "<img src=x>";
     QTest::newRow("entity and markup") << "a &amp; <i>b</i>";
+    QTest::newRow("fifteen lines") << Repeated(QStringLiteral("řádek\n"), 6 * 15 - 1);
 }
 
 void TestErrorBox::boxShowsMessage() {
@@ -172,6 +188,10 @@ void TestErrorBox::longMessageFitsAndCloses_data() {
     const QString digits = QStringLiteral("''") + Repeated(QStringLiteral("1234567890"), 3000) +
                            QStringLiteral("'' is not a valid integer value");
     const QString czech = Repeated(QStringLiteral("žluťoučký"), 5000);
+    const QString lines = Repeated(QStringLiteral("řádek\n"), 32767);
+    const QString glued = Repeated(QStringLiteral("slovo\u00A0"), 32767);
+    const QString wide = Repeated(QStringLiteral("\u6570W"), 32767);
+    const QString loneSurrogates(32767, QChar(0xDDDD)); // each drawn as a wide box
     for (const auto& [name, how] :
          {std::pair{"button", CloseBy::Button}, std::pair{"Escape", CloseBy::Escape},
           std::pair{"Enter", CloseBy::Enter}}) {
@@ -179,6 +199,10 @@ void TestErrorBox::longMessageFitsAndCloses_data() {
         QTest::addRow("32767 without blanks, %s", name) << run << how;
         QTest::addRow("long conversion error, %s", name) << digits << how;
         QTest::addRow("Czech without blanks, %s", name) << czech << how;
+        QTest::addRow("32767 in short lines, %s", name) << lines << how;
+        QTest::addRow("32767 joined by no-break spaces, %s", name) << glued << how;
+        QTest::addRow("32767 wide characters without blanks, %s", name) << wide << how;
+        QTest::addRow("32767 lone surrogates, %s", name) << loneSurrogates << how;
     }
 }
 
@@ -195,7 +219,8 @@ void TestErrorBox::longMessageFitsAndCloses() {
     QCOMPARE(box.Format, Qt::PlainText);
     QString shown = box.Text;
     shown.remove(QChar(0x200B));
-    QVERIFY(box.DetailedText == ErrorBoxText(message) || shown == ErrorBoxText(message));
+    QVERIFY(shown == ErrorBoxText(message) ||
+            AsDocumentReadsBack(box.DetailedText) == AsDocumentReadsBack(ErrorBoxText(message)));
 }
 
 // ---------------------------------------------------------------- handlers
