@@ -71,9 +71,7 @@ bool TForm::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void TForm::paintEvent(QPaintEvent*) {
-    Canvas.Paint(*this);
-}
+void TForm::paintEvent(QPaintEvent*) { Canvas.Paint(*this); }
 
 void TForm::resizeEvent(QResizeEvent* e) {
     Canvas.Clear();
