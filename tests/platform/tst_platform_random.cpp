@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -18,8 +19,8 @@ namespace {
 
 using Draw = std::function<std::uint32_t(std::uint32_t range)>;
 
-// The chi-square statistic of `samples` draws from `range`, counted in buckets by `bucketOf`,
-// against the uniform distribution, whose expected bucket counts come from `bucketShare`.
+// A chi-square test of uniformity: Samples draws below Range, counted in buckets by
+// BucketOf, against the counts a uniform distribution gives the buckets by their Shares.
 struct Uniformity {
     std::uint32_t Range;
     int Samples;
@@ -67,6 +68,11 @@ Uniformity ThreeQuarters() {
             26.124};
 }
 
+// The three tests by number, as the data tables name them.
+Uniformity TestOf(int which) {
+    return which == 0 ? Digits() : which == 1 ? ExerciseNumbers() : ThreeQuarters();
+}
+
 Draw Program(std::uint32_t seed) {
     SetRandSeed(seed);
     return [](std::uint32_t range) { return Random(range); };
@@ -101,9 +107,7 @@ void TestRandom::uniform_data() {
 void TestRandom::uniform() {
     QFETCH(int, which);
     QFETCH(std::uint32_t, seed);
-    const Uniformity test = which == 0   ? Digits()
-                            : which == 1 ? ExerciseNumbers()
-                                         : ThreeQuarters();
+    const Uniformity test = TestOf(which);
     const double chi = test.Statistic(Program(seed));
     QVERIFY2(chi < test.Critical, qPrintable(QStringLiteral("chi-square %1").arg(chi)));
 }
@@ -151,10 +155,7 @@ void TestRandom::brokenGeneratorsFail_data() {
 void TestRandom::brokenGeneratorsFail() {
     QFETCH(int, which);
     QFETCH(int, fault);
-    const Uniformity test = which == 0   ? Digits()
-                            : which == 1 ? ExerciseNumbers()
-                                         : ThreeQuarters();
-    QVERIFY(!test.Passes(Faulty(static_cast<Fault>(fault))));
+    QVERIFY(!TestOf(which).Passes(Faulty(static_cast<Fault>(fault))));
 }
 
 void TestRandom::rangeOneGivesZero() {
