@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -45,25 +46,24 @@ QString Wrappable(const QString& text, const QFontMetrics& metrics) {
     QString out;
     out.reserve(text.size() + text.size() / 8);
     int run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u' ' || text.at(i) == u'\t' || IsLineBreak(text.at(i))) {
+    // The breaks go between characters as the learner sees them (grapheme clusters), so
+    // that neither a surrogate pair nor a letter and its marks are torn apart.
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end = clusters.toNextBoundary(); end > start;
+         start = end, end = clusters.toNextBoundary()) {
+        const QString cluster = text.sliced(start, end - start);
+        const QChar first = cluster.front();
+        if (first == u' ' || first == u'\t' || IsLineBreak(first)) {
             run = 0;
-            out += text.at(i);
-            continue;
+        } else {
+            const int width = metrics.horizontalAdvance(cluster);
+            if (run > 0 && run + width > WidestUnbrokenRun) {
+                out += QChar(0x200B);
+                run = 0;
+            }
+            run += width;
         }
-        // A surrogate pair is one character, measured and kept whole; a lone surrogate
-        // is a character of its own.
-        const bool pair =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const QString character = text.mid(i, pair ? 2 : 1);
-        const int width = metrics.horizontalAdvance(character);
-        if (run > 0 && run + width > WidestUnbrokenRun) {
-            out += QChar(0x200B);
-            run = 0;
-        }
-        run += width;
-        out += character;
-        i += pair ? 1 : 0;
+        out += cluster;
     }
     return out;
 }
@@ -77,8 +77,11 @@ QString Shortened(const QString& text) {
     }
     if (cut == text.size())
         return text;
-    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
-        --cut;
+    // The cut, too, falls between characters as the learner sees them.
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    clusters.setPosition(cut);
+    if (!clusters.isAtBoundary())
+        cut = std::max<qsizetype>(0, clusters.toPreviousBoundary());
     return text.left(cut) + QChar(0x2026);
 }
 

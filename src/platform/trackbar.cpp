@@ -4,7 +4,21 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
     setPageStep(1);
-    connect(this, &QAbstractSlider::actionTriggered, this, [this] { emit Change(); });
+    connect(this, &QAbstractSlider::actionTriggered, this, [this] {
+        changed_ = true;
+        emit Change();
+    });
+}
+
+void TTrackBar::mouseMoveEvent(QMouseEvent* e) {
+    const bool dragging = isSliderDown();
+    changed_ = false;
+    QSlider::mouseMoveEvent(e);
+    // Qt moves the handle, and reports it, only when the position changes; a drag step that
+    // leaves it where it was (past an end, or within one position) is a move of the
+    // learner's all the same.
+    if (dragging && isSliderDown() && !changed_)
+        emit Change();
 }
 
 template <class F> void TTrackBar::ChangeFromCode(F&& change) {

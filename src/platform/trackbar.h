@@ -20,6 +20,11 @@ public:
 signals:
     void Change();
 
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+
 private:
     template <class F> void ChangeFromCode(F&& change);
+
+    bool changed_ = false; // whether Change came since the current mouse move began
 };

@@ -4,8 +4,9 @@
 // opened only for inputs that Qt would take for markup (Qt::mightBeRichText): those are the
 // ones for which the plain-text display matters, and opening a real box costs about a
 // millisecond, which on every input would slow the search down a hundredfold. For them the
-// box must show its text as plain text, fit the screen, keep the whole message within
-// reach (in the text or, for a long one, in the details) and never split a surrogate pair.
+// box must show its text as plain text and fit the screen; it must show the message as it
+// is, with nothing but invisible breaks added, and for a long one its beginning with the
+// whole in the details; no break or cut may fall inside a character as the learner sees it.
 #include "application.h"
 #include "fuzzinput.h"
 
@@ -13,7 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTextDocument>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 namespace {
@@ -26,8 +27,6 @@ std::u16string ModelText(const std::u16string& message) {
     const bool endsAboveFullStop = message.back() > 0x2E;
     return endsAboveFullStop ? message + u'.' : message;
 }
-
-QString WithoutBreaks(QString text) { return text.remove(QChar(0x200B)); }
 
 // The details are a text document, which keeps line and paragraph breaks of every kind as
 // paragraphs and reads a no-break space back as a blank; the learner sees the same text.
@@ -51,13 +50,37 @@ QString AsDocumentReadsBack(QString text) {
     return text;
 }
 
-// A break between the two halves of a pair; lone surrogates of the message do not count.
-bool SplitsAPair(const QString& text) {
-    for (qsizetype i = 0; i + 2 < text.size(); ++i)
-        if (text.at(i).isHighSurrogate() && text.at(i + 1) == QChar(0x200B) &&
-            text.at(i + 2).isLowSurrogate())
-            return true;
-    return false;
+// How the box's text relates to the message: the box may only add invisible breaks
+// (U+200B) for long runs to wrap at and, for a long message, show its beginning only.
+struct Relation {
+    bool Derived = false;    // the shown text is the message, or a beginning of it, with breaks
+    qsizetype Length = 0;    // how much of the message is shown
+    QList<qsizetype> Breaks; // positions in the message before which a break was added
+};
+
+Relation Relate(const QString& shown, const QString& message) {
+    Relation r;
+    for (QChar c : shown) {
+        if (r.Length < message.size() && c == message.at(r.Length))
+            ++r.Length;
+        else if (c == QChar(0x200B))
+            r.Breaks.append(r.Length);
+        else
+            return r;
+    }
+    r.Derived = true;
+    return r;
+}
+
+// Whether every position lies between two characters as the learner sees them.
+bool AtClusterBoundaries(const QString& text, const QList<qsizetype>& positions) {
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at : positions) {
+        clusters.setPosition(at);
+        if (!clusters.isAtBoundary())
+            return false;
+    }
+    return true;
 }
 
 struct ShownBox {
@@ -95,12 +118,24 @@ void CheckBox(const std::u16string& units, const QString& message, const QString
         Mismatch("the box would show markup", units);
     if (!box.FitsScreen)
         Mismatch("the box does not fit the screen", units);
-    if (SplitsAPair(box.Text))
-        Mismatch("a break was put inside a surrogate pair", units);
-    const QString shown = WithoutBreaks(box.Text);
-    if (shown != WithoutBreaks(expected) &&
-        AsDocumentReadsBack(box.DetailedText) != AsDocumentReadsBack(expected))
-        Mismatch("the whole message is neither the text nor the details", units);
+    QString shown = box.Text;
+    const bool shortened = !box.DetailedText.isEmpty();
+    if (shortened) {
+        if (AsDocumentReadsBack(box.DetailedText) != AsDocumentReadsBack(expected))
+            Mismatch("the details are not the whole message", units);
+        if (!shown.endsWith(QChar(0x2026)))
+            Mismatch("a shortened message does not end with an ellipsis", units);
+        shown.chop(1);
+    }
+    const Relation relation = Relate(shown, expected);
+    if (!relation.Derived)
+        Mismatch("the box shows a text other than the message", units);
+    if (shortened ? relation.Length >= expected.size() : relation.Length != expected.size())
+        Mismatch("the box shows too much or too little of the message", units);
+    QList<qsizetype> cuts = relation.Breaks;
+    cuts.append(relation.Length);
+    if (!AtClusterBoundaries(expected, cuts))
+        Mismatch("a break or the cut falls inside a character", units);
 }
 
 } // namespace

@@ -348,16 +348,22 @@ void TestControls::trackBarLearnerMoves() {
     QCOMPARE(slider.Bar->value(), after);
 }
 
-// Every drag step that moves the handle raises Change with the position it reached; letting
-// go raises nothing more.
+// Every drag step raises Change with the position it reached, also a step that leaves the
+// position as it was (within one position, or on past an end); letting go raises nothing.
 void TestControls::trackBarDrag() {
     Slider slider(2);
     QTest::mousePress(slider.Bar, Qt::LeftButton, {}, slider.HandleAt(2));
     QVERIFY(slider.Bar->isSliderDown());
-    for (int position : {3, 4, 6, 5})
-        QTest::mouseMove(slider.Bar, slider.HandleAt(position));
+    const QPoint steps[] = {slider.HandleAt(3),
+                            slider.HandleAt(4),
+                            slider.HandleAt(4) + QPoint(2, 0),
+                            slider.HandleAt(7),
+                            slider.HandleAt(7) + QPoint(40, 0),
+                            slider.HandleAt(5)};
+    for (const QPoint& step : steps)
+        QTest::mouseMove(slider.Bar, step);
     QTest::mouseRelease(slider.Bar, Qt::LeftButton, {}, slider.HandleAt(5));
-    QCOMPARE(slider.Changes, (QList<int>{3, 4, 6, 5}));
+    QCOMPARE(slider.Changes, (QList<int>{3, 4, 4, 7, 7, 5}));
     QCOMPARE(slider.Bar->value(), 5);
     QVERIFY(!slider.Bar->isSliderDown());
 }
