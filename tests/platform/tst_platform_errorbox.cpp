@@ -12,10 +12,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 enum class CloseBy { Button, Escape, Enter };
@@ -133,6 +135,29 @@ QString Repeated(const QString& piece, qsizetype length) {
     return text;
 }
 
+// Where the box broke or cut the message: the positions in it before which an invisible
+// break (U+200B) was added, and the end of the part shown. Empty when the shown text is
+// not the message, or its beginning followed by "…", with such breaks added.
+std::optional<QList<qsizetype>> BreaksAndCut(QString shown, const QString& message) {
+    const bool cut = shown.endsWith(QChar(0x2026)) && !message.endsWith(QChar(0x2026));
+    if (cut)
+        shown.chop(1);
+    QList<qsizetype> positions;
+    qsizetype m = 0;
+    for (QChar c : shown) {
+        if (m < message.size() && c == message.at(m))
+            ++m;
+        else if (c == QChar(0x200B))
+            positions.append(m);
+        else
+            return std::nullopt;
+    }
+    if (cut == (m == message.size()))
+        return std::nullopt;
+    positions.append(m);
+    return positions;
+}
+
 } // namespace
 
 class TestErrorBox : public QObject {
@@ -143,6 +168,8 @@ private slots:
     void boxShowsMessage();
     void longMessageFitsAndCloses_data();
     void longMessageFitsAndCloses();
+    void breaksFallBetweenCharacters_data();
+    void breaksFallBetweenCharacters();
     void handlerErrorEndsHandlerOnly_data();
     void handlerErrorEndsHandlerOnly();
     void sliderDragEndsWithBox();
@@ -221,6 +248,46 @@ void TestErrorBox::longMessageFitsAndCloses() {
     shown.remove(QChar(0x200B));
     QVERIFY(shown == ErrorBoxText(message) ||
             AsDocumentReadsBack(box.DetailedText) == AsDocumentReadsBack(ErrorBoxText(message)));
+}
+
+// A run without blanks is broken so that it wraps, and a long message is cut; neither may
+// fall inside a character as the learner sees it: a surrogate pair, a letter with its marks,
+// an emoji sequence or a flag.
+void TestErrorBox::breaksFallBetweenCharacters_data() {
+    QTest::addColumn<QString>("message");
+    const auto fromUcs4 = [](std::initializer_list<char32_t> codePoints) {
+        return QString::fromUcs4(codePoints.begin(), qsizetype(codePoints.size()));
+    };
+    // The leading letters put the cut after 600 characters inside a character.
+    QTest::newRow("letters with two marks")
+        << QStringLiteral("a") + Repeated(QStringLiteral("e\u0301\u0302"), 3000);
+    QTest::newRow("a pile of marks")
+        << QStringLiteral("Z") + QString(300, QChar(0x0336)) + Repeated(QStringLiteral("abc"), 900);
+    QTest::newRow("emoji families")
+        << QStringLiteral("ab") +
+               Repeated(fromUcs4({0x1F468, 0x200D, 0x1F469, 0x200D, 0x1F467}), 8 * 200);
+    QTest::newRow("flags") << QStringLiteral("a") + Repeated(fromUcs4({0x1F1E8, 0x1F1FF}), 4 * 300);
+    QTest::newRow("letters outside the BMP")
+        << QStringLiteral("a") + Repeated(fromUcs4({0x1D400}), 2 * 500);
+    QTest::newRow("short") << Repeated(QStringLiteral("e\u0301"), 2 * 200);
+}
+
+void TestErrorBox::breaksFallBetweenCharacters() {
+    QFETCH(QString, message);
+    BoxWatcher watcher;
+    ShowException(message);
+    QCOMPARE(watcher.Boxes.size(), 1);
+    const SeenBox& box = watcher.Boxes.front();
+    QVERIFY(box.FitsScreen);
+    const QString text = ErrorBoxText(message);
+    const auto positions = BreaksAndCut(box.Text, text);
+    QVERIFY2(positions, "the box shows a text other than the message");
+    QVERIFY(positions->size() > 1); // each row is long enough to need a break
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at : *positions) {
+        clusters.setPosition(at);
+        QVERIFY2(clusters.isAtBoundary(), qPrintable(QStringLiteral("at %1").arg(at)));
+    }
 }
 
 // ---------------------------------------------------------------- handlers
