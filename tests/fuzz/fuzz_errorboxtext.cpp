@@ -2,8 +2,9 @@
 //
 // Every input checks ErrorBoxText against a model of the "." rule. The box itself is
 // opened only for inputs that Qt would take for markup (Qt::mightBeRichText): those are the
-// ones for which the plain-text display matters, and opening a real box costs about a
-// millisecond, which on every input would slow the search down a hundredfold. For them the
+// ones for which the plain-text display matters, and opening a real box costs some 20 ms
+// under the sanitizers, which on every input would slow the search down a thousandfold
+// (about 50 inputs a second instead of some 80,000 without the box). For them the
 // box must show its text as plain text and fit the screen; it must show the message as it
 // is, with nothing but invisible breaks added, and for a long one its beginning with the
 // whole in the details; no break or cut may fall inside a character as the learner sees it.
