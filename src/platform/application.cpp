@@ -107,7 +107,10 @@ QString ErrorBoxText(const QString& message) {
 void ShowException(const QString& message) {
     const QString text = ErrorBoxText(message);
     const QString beginning = Shortened(text);
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::Ok);
+    // Owned by the active window, the box opens centred over it rather than somewhere
+    // on the screen, and the window manager keeps it above the window.
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(Wrappable(beginning, QFontMetrics(box.font())));
     if (beginning != text)
