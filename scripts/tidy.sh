@@ -7,5 +7,8 @@ build=build/release
 [ -f "$build/compile_commands.json" ] || cmake --preset release >/dev/null
 # The moc files must exist for the sources that include them.
 cmake --build "$build" --target trenumero >/dev/null
-find src -name '*.cpp' -print0 | xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet
+# clang-tidy counts the warnings it suppressed in the headers it left out on standard
+# error; only the findings matter.
+find src -name '*.cpp' -print0 |
+    xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet 2> >(grep -v 'warnings\? generated' >&2)
 echo "clang-tidy: no findings"

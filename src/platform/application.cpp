@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <utility>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -89,9 +90,9 @@ QString Shortened(const QString& text) {
 
 QString TitleFromExecutable(const QString& path) {
     const QString name = QFileInfo(path).fileName();
-    const QString stem = name.left(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    const QString stem = name.section(u'.', 0, 0);
     if (stem.isEmpty())
-        return stem;
+        return {};
     const qsizetype first = stem.at(0).isHighSurrogate() && stem.size() > 1 ? 2 : 1;
     return stem.left(first) + stem.mid(first).toLower();
 }
@@ -123,7 +124,7 @@ void ShowException(const QString& message) {
 void HandleException(std::exception_ptr error) noexcept {
     try {
         try {
-            std::rethrow_exception(error);
+            std::rethrow_exception(std::move(error));
         } catch (const Exception& e) {
             ShowException(e.Message());
         } catch (const std::exception& e) {
