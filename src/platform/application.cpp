@@ -9,11 +9,10 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QScreen>
-#include <utility>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
