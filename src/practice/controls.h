@@ -23,8 +23,8 @@ struct TPracticeControls {
     TRadioButton* RadioButton2 = nullptr;
     TTrackBar* TrackBar1 = nullptr;
     QAction* Edit2Mark = nullptr; // the check or cross at the model answer's trailing edge
-    // The two marks, made once: an icon made anew for every verdict would leave its
-    // pixmaps in Qt's cache each time.
+    // The two marks, each made once, when first shown: an icon made anew for every
+    // verdict would leave its pixmaps in Qt's cache each time.
     QIcon RightMark;
     QIcon WrongMark;
 };

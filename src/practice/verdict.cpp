@@ -3,7 +3,9 @@
 #include "edit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 
 qsizetype FirstDifference(const QString& typed, const QString& model) {
@@ -12,8 +14,22 @@ qsizetype FirstDifference(const QString& typed, const QString& model) {
     return typedEnd - typed.begin();
 }
 
+namespace {
+
+// The mark of a verdict, made the first time it is needed: looking the icons up in the
+// desktop's icon theme is not work for the start-up.
+const QIcon& Mark(TPracticeControls& Form, bool correct) {
+    QIcon& mark = correct ? Form.RightMark : Form.WrongMark;
+    if (mark.isNull())
+        mark = QApplication::style()->standardIcon(correct ? QStyle::SP_DialogApplyButton
+                                                           : QStyle::SP_DialogCancelButton);
+    return mark;
+}
+
+} // namespace
+
 void ShowVerdict(TPracticeControls& Form, bool correct) {
-    Form.Edit2Mark->setIcon(correct ? Form.RightMark : Form.WrongMark);
+    Form.Edit2Mark->setIcon(Mark(Form, correct));
     Form.Edit2Mark->setVisible(true);
     Form.Edit2->setAccessibleDescription(correct ? QStringLiteral("Správně")
                                                  : QStringLiteral("Chybně"));

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 
 TForm1* Form1 = nullptr;
@@ -67,8 +66,6 @@ void TForm1::CreateControls() {
         previous = next;
     }
 
-    RightMark = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    WrongMark = style()->standardIcon(QStyle::SP_DialogCancelButton);
     Edit2Mark = Edit2->addAction(QIcon(), QLineEdit::TrailingPosition);
     Edit2Mark->setVisible(false);
     DescribeControls();
