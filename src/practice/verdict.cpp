@@ -9,9 +9,8 @@
 #include <algorithm>
 
 qsizetype FirstDifference(const QString& typed, const QString& model) {
-    const auto [typedEnd, modelEnd] =
-        std::mismatch(typed.begin(), typed.end(), model.begin(), model.end());
-    return typedEnd - typed.begin();
+    return std::mismatch(typed.begin(), typed.end(), model.begin(), model.end()).first -
+           typed.begin();
 }
 
 namespace {
