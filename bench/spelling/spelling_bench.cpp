@@ -13,8 +13,10 @@
 // One benchmark iteration is one pass over a set of numbers. By default every benchmark runs
 // several times, interleaved in random order with the others, so that a burst of load on the
 // machine falls on all sides alike; the table at the end gives the median over those runs,
-// per number, and the ratios of those medians. Allocations per number of each side are counted
-// in a separate, untimed pass.
+// per number, and the ratios of those medians. A last table times the three sides in rounds,
+// one pass of each straight after the other, and gives the median of the ratios within each
+// round, which a change in the machine's speed between benchmarks does not move. Allocations
+// per number of each side are counted in a separate, untimed pass.
 #include "alloc_count.h"
 #include "spelling.h"
 
@@ -36,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 // ---- Allocation counting --------------------------------------------------------------------
@@ -119,13 +122,32 @@ struct IcuSpellout {
 };
 
 // ---- The benchmarks ---------------------------------------------------------------------------
-void BenchSpellNumber(benchmark::State& state, const NumberSet* set) {
-    for (auto _ : state) {
-        for (const std::int32_t n : set->numbers) {
-            std::u16string text = SpellNumber(n);
-            benchmark::DoNotOptimize(text);
-        }
+// One pass of each side over a set: a fresh string per number.
+void SpellNumberPass(const NumberSet& set) {
+    for (const std::int32_t n : set.numbers) {
+        std::u16string text = SpellNumber(n);
+        benchmark::DoNotOptimize(text);
     }
+}
+
+void IcuPass(const NumberSet& set, const IcuSpellout& icu) {
+    for (const std::int32_t n : set.numbers) {
+        icu::UnicodeString text;
+        icu.format.format(n, text);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void CopyFloorPass(const NumberSet& set) {
+    for (const std::u16string& spelled : set.spellings) {
+        std::u16string text(spelled);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void BenchSpellNumber(benchmark::State& state, const NumberSet* set) {
+    for (auto _ : state)
+        SpellNumberPass(*set);
 }
 
 bool IcuFailed = false;
@@ -137,22 +159,13 @@ void BenchIcu(benchmark::State& state, const NumberSet* set) {
         state.SkipWithError(u_errorName(icu.status));
         return;
     }
-    for (auto _ : state) {
-        for (const std::int32_t n : set->numbers) {
-            icu::UnicodeString text;
-            icu.format.format(n, text);
-            benchmark::DoNotOptimize(text);
-        }
-    }
+    for (auto _ : state)
+        IcuPass(*set, icu);
 }
 
 void BenchCopyFloor(benchmark::State& state, const NumberSet* set) {
-    for (auto _ : state) {
-        for (const std::u16string& spelled : set->spellings) {
-            std::u16string text(spelled);
-            benchmark::DoNotOptimize(text);
-        }
-    }
+    for (auto _ : state)
+        CopyFloorPass(*set);
 }
 
 // The three sides, in the order of the table's columns.
@@ -284,6 +297,56 @@ void PrintTable(const PerNumberReporter& reporter, const std::vector<NumberSet>&
     }
 }
 
+// ---- Paired rounds ------------------------------------------------------------------------------
+// The machine this runs on is shared, and its speed changes from one second to the next; two
+// medians taken some seconds apart can differ by half. So each ratio is also measured in pairs:
+// one pass of each side over the same set, straight after one another, many times, and the
+// ratio is the median of the ratios within each round. The passes are timed by the thread's own
+// CPU clock.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t half = v.size() / 2;
+    return v.size() % 2 == 1 ? v[half] : (v[half - 1] + v[half]) / 2;
+}
+
+void PrintPairedTable(const std::vector<NumberSet>& sets, int rounds) {
+    const IcuSpellout icu;
+    if (U_FAILURE(icu.status))
+        return;
+    std::printf("\nPaired rounds (%d per set; CPU time, median ns per number, and the median "
+                "of the ratios within each round):\n\n",
+                rounds);
+    std::printf("| digits | SpellNumber | ICU %%spellout-numbering-verbose | copy floor "
+                "| x ICU | x copy floor |\n|---|---|---|---|---|---|\n");
+    for (const NumberSet& set : sets) {
+        std::vector<double> ours, theirs, floor, xIcu, xFloor;
+        const double count = double(set.numbers.size());
+        const auto nsPerNumber = [count](auto pass) {
+            const double start = ThreadSeconds();
+            pass();
+            return (ThreadSeconds() - start) / count * 1e9;
+        };
+        for (int round = 0; round < rounds; ++round) {
+            const double a = nsPerNumber([&] { SpellNumberPass(set); });
+            const double f = nsPerNumber([&] { CopyFloorPass(set); });
+            const double i = nsPerNumber([&] { IcuPass(set, icu); });
+            ours.push_back(a);
+            floor.push_back(f);
+            theirs.push_back(i);
+            xIcu.push_back(i / a);
+            xFloor.push_back(a / f);
+        }
+        std::printf("| %s | %.1f ns | %.0f ns | %.1f ns | %.2f | %.2f |\n", set.title.c_str(),
+                    Median(ours), Median(theirs), Median(floor), Median(xIcu), Median(xFloor));
+    }
+}
+
 void PrintReport(const PerNumberReporter& reporter, const std::vector<NumberSet>& sets) {
     const std::size_t runs = reporter.Runs("SpellNumber/" + sets.back().name);
     std::printf("\n%zu numbers per set (seed %u), each spelled into a fresh string; "
@@ -294,6 +357,7 @@ void PrintReport(const PerNumberReporter& reporter, const std::vector<NumberSet>
     // On a shared machine the CPU time is the steadier of the two, so it comes first.
     PrintTable(reporter, sets, true);
     PrintTable(reporter, sets, false);
+    PrintPairedTable(sets, 101);
 
     const IcuSpellout icu;
     std::printf(

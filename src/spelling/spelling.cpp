@@ -103,11 +103,6 @@ End AddThousandsPart(End out, const Digits& d) {
     return AddIf(out, d[6] + d[5] + d[4] > 0, ThousandText);
 }
 
-End AddTensPart(End out, const Digits& d, bool isZero) {
-    out = AddIf(out, isZero, UnitsWord(0));
-    return AddTens(out, d[2], d[1]);
-}
-
 // The throws live out of line, so that the making of their messages stays out of the way
 // of the spelling itself.
 [[noreturn, gnu::noinline, gnu::cold]] void ThrowOutOfRange(std::int32_t n) {
@@ -142,16 +137,17 @@ std::u16string SpellNumber(std::int32_t N) {
     if (NumberWords[0].empty())
         ThrowNotFilled();
 
-    const Digits d = SplitDigits(N);
     // Below twenty every part but the tens part is empty, and that is one word: the units
-    // word of d1 (zero included) or the teen word of d1, both at index N. Made straight from
-    // the table it costs what a copy of the word costs, where the pieces below would double
-    // that for the numbers a learner at the slider's low end sees all the time.
+    // word of N (zero included) or the teen word of its units digit. Made straight from the
+    // table it costs what any copy of a word costs, where the pieces below would double that
+    // for the numbers a learner at the slider's low end sees all the time.
     if (N < 20) {
-        const Piece& word = d[2] == 0 ? UnitsWord(d[1]) : TeenWord(d[1]);
+        const auto n = static_cast<Digit>(N);
+        const Piece& word = n < 10 ? UnitsWord(n) : TeenWord(n - 10);
         return {word.Text.data(), word.Length};
     }
 
+    const Digits d = SplitDigits(N);
     char16_t text[MaxSpellingLength + BlockLength];
     End end = text;
     // Below a thousand the first three parts are empty; the test costs nothing when numbers
@@ -162,6 +158,7 @@ std::u16string SpellNumber(std::int32_t N) {
         end = AddThousandsPart(end, d);
     }
     end = AddHundreds(end, d[3], d[2], d[1]);
-    end = AddTensPart(end, d, N == 0);
+    // The tens part. Its one other case, "zero" for the number 0, was spelled above.
+    end = AddTens(end, d[2], d[1]);
     return {text, static_cast<std::size_t>(end - text)};
 }
