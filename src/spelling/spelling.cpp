@@ -43,10 +43,10 @@ using End = char16_t*;
 
 // Copies the piece as a whole block, but counts it in only when the number wants it; a
 // piece left out adds no length, and the next piece overwrites it. The choice of each
-// piece is a coin toss on the digits of a random number, which a branch predictor loses
-// often, and a lost branch costs more than a copied block. The length is counted in
-// through a mask of all ones or all zeros: written as a choice, the compiler turned it
-// back into branches.
+// piece is a coin toss on the digits of a random number, which a branch predictor often
+// loses; copying every piece came out a little faster than branching on each for long
+// numbers, and even for short ones. The length is counted in through a mask of all ones
+// or all zeros: written as a choice, the compiler turned it back into branches.
 End AddIf(End end, bool wanted, const Piece& piece) {
     std::memcpy(end, piece.Text.data(), sizeof piece.Text);
     const std::size_t all = 0 - static_cast<std::size_t>(wanted);
