@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages given as arguments when any of them is missing.
 # Sourced by run.sh and test.sh; safe to run again.
 ensure_packages() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SpellNumber against ICU's RuleBasedNumberFormat (English, %spellout-numbering-verbose, the
 // ICU rule set closest to our British style) over the same 1,000,000 random numbers of up to
 // seven digits. Like for like: every call on either side makes a fresh string (SpellNumber

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from the build tree into a scratch directory, then
 # checks its listing and control fields and the tree it unpacks to.
 #   cmake -DBUILD_DIR=<build tree> -DAPP_ID=<id> -DCPACK=<cpack> -DSCRATCH_DIR=<dir>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the install and the Debian package checks: the files an installed
 # trainer consists of, and a check of an installed tree against them. Written out
 # here rather than taken from the install rules, so that a rule that goes astray
