@@ -68,8 +68,7 @@ CheckInstalledTree(${usr} ${APP_ID} ${DEBIAN_FILES})
 RunOrFail(changelog ${GZIP} -dc ${usr}/share/doc/trenumero/changelog.Debian.gz)
 string(REGEX MATCH "^trenumero \\(([^)]*)\\)" _ "${changelog}")
 if(NOT CMAKE_MATCH_1 STREQUAL version)
-    list(APPEND faults "the changelog's newest entry is \"${CMAKE_MATCH_1}\", the package "
-                       "is version ${version}")
+    list(APPEND faults "changelog entry \"${CMAKE_MATCH_1}\" for package version ${version}")
 endif()
 # Debian's checker looks at position independence, read-only relocations, immediate
 # binding and checked libc calls, but not at stack canaries.
