@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages given as arguments when any of them is missing.
 # Sourced by run.sh and test.sh; safe to run again.
 ensure_packages() {
@@ -32,4 +35,5 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-wine fonts-liberation)
 
 # What the tests, the benchmarks and the packaging checks need on top.
 TEST_PACKAGES=(libicu-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-tidy
-    desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool libxcb1-dev pkg-config)
+    desktop-file-utils appstream dpkg-dev file lintian reuse xvfb xauth xdotool libxcb1-dev
+    pkg-config)

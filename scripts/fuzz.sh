@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets with clang (build/fuzz) and runs each for the given number
 # of seconds (default 60). Fails on any finding: a disagreement with a target's model, a
 # sanitizer report, a leak outside the suppressed third-party ones, a timeout or running

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds and runs every test: the release build, then the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then clang-tidy over the sources
 # and a short run of each fuzzer.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs clang-tidy with the checks of .clang-tidy over every source file of src/,
 # using the compile commands of the release build. Fails on any finding.
 set -euo pipefail

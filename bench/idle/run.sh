@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Idle cost of the trainer while its credit banner runs: the CPU time the process
 # uses (utime + stime from /proc/PID/stat) per second of wall time, as a percentage
 # of one core, on a private Xvfb server that is ended when this script ends. The bare

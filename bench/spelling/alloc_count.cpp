@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The global operator new and delete, replaced to count allocations; the memory comes from
 // malloc as usual. In a file of its own so that no caller sees these bodies.
 #include "alloc_count.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SpellNumber against ICU's RuleBasedNumberFormat (English, %spellout-numbering-verbose, the
 // ICU rule set closest to our British style) and against the copy floor, per digit count 1..7
 // and for numbers uniform over 0..9,999,999.

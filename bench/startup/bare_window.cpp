@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the trainer's start-up time and memory: a plain Qt window with
 // the same thirteen controls, fonts, places and captions of about the same length,
 // and none of the trainer's own code (no handlers, no drawing surface, no spelling).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Times the trainer and the bare window to their mapped window and reads their peak
 # memory, in turn, on a private Xvfb server that is ended when this script ends.
 #

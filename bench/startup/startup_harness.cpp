@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures how long a program takes from its start to its top-level window being
 // mapped, and how much resident memory it reaches, against a yardstick program.
 //

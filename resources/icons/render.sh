@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the PNG sizes of the icon from trenumero.svg. Run it after editing the SVG
 # and commit the results: the build uses the committed PNGs, so it needs no SVG
 # renderer (rsvg-convert comes from Debian's librsvg2-bin).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The creation handler of the main window: it runs once, before the window is
 // shown, and leaves the program ready in learning mode.
 

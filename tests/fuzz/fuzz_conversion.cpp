@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StrToInt against a second model of the conversion rules, written as a state machine
 // over the characters, on arbitrary UTF-16 text: the value or the failure must agree, and
 // a failure must carry the message with the whole text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The error box's text on arbitrary UTF-16 messages.
 //
 // Every input checks ErrorBoxText against a model of the "." rule. The box itself is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The fuzz targets read their input as UTF-16 code units, two bytes each, low byte first;

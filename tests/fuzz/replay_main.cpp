@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a fuzz target over files and folders of inputs without libFuzzer, so that the
 // committed corpus is checked in the ordinary builds as well (under the sanitizers in the
 // dev build). Each argument is a file or a folder of files.

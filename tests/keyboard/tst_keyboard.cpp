@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard and screen-reader extras around a verdict: Enter checks, the focus
 // lands where the learner goes on, and the verdict is not told by colour alone.
 

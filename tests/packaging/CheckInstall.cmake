@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build tree into a scratch root, as a distribution's package build
 # does, and checks the result.
 #   cmake -DBUILD_DIR=<build tree> -DAPP_ID=<id> -DSCRATCH_DIR=<dir> -P CheckInstall.cmake

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the install and the Debian package checks: the files an installed
 # trainer consists of, and a check of an installed tree against them. Written out
 # here rather than taken from the install rules, so that a rule that goes astray
@@ -29,6 +32,7 @@ endfunction()
 function(ExpectedFiles out app_id)
     set(files
         bin/trenumero
+        share/man/man1/trenumero.1.gz
         share/applications/${app_id}.desktop
         share/metainfo/${app_id}.metainfo.xml
         share/icons/hicolor/scalable/apps/${app_id}.svg)
@@ -63,10 +67,17 @@ function(DesktopEntryKey out path key)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-# CheckInstalledTree(<prefix directory> <application id>): ends the script with
-# every fault found, so that one run shows them all.
+# The files that only the Debian package has, relative to /usr.
+set(DEBIAN_FILES
+    share/doc/trenumero/copyright
+    share/doc/trenumero/changelog.Debian.gz
+    share/lintian/overrides/trenumero)
+
+# CheckInstalledTree(<prefix directory> <application id> [<further files>...]): ends
+# the script with every fault found, so that one run shows them all.
 function(CheckInstalledTree prefix app_id)
     ExpectedFiles(expected ${app_id})
+    list(APPEND expected ${ARGN})
     file(GLOB_RECURSE present LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
     set(faults)
     foreach(file ${expected})

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts of the application object: the error box's text for a message, and the title
 // taken from the executable's name, also through a real executable under another name.
 #include "application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls of the platform layer, driven by real mouse, key and wheel events: colour
 // values, the edit field's background, the radio pair's Click and the slider's Change.
 #include "colors.h"

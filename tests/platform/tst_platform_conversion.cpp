@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StrToInt: a table of every rule and its border written out by hand, then thousands of
 // random texts checked against a second model of the rules written here with std::regex and
 // a range check on the digit string, so that the two share no parsing code.

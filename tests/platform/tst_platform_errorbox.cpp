@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The error box and the guard around every event handler: what the box shows, that it fits
 // the screen and closes whatever the message, and that a handler's exception ends only that
 // handler and leaves the control it came from ready for the next event.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form's drawing surface and its outer size. What is on screen is read back from the
 // window system's copy of the window (OnScreen), so a cell that was never scheduled for
 // painting, or an old one that was never painted over, shows up as it would to the learner.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's generator: uniformity by chi-square tests at fixed seeds, the large ranges
 // where a modulo or a multiply without rejection would be visibly biased, and seeding.
 //

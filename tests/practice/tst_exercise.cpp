@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise number: how it is drawn, the digit-count slider, and what a number
 // field that holds no number does to a draw.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever the learner pastes into the number field, a draw shows the conversion
 // error with that text as it is: never as markup, in a box that fits on the screen
 // and closes with its button, and the window stays as it was.

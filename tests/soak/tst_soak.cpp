@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long run of random gestures on the real window. After each one the window must
 // agree with what the rules make of that gesture, every error box must have been
 // the conversion error for the number field's text, and the program must still run.

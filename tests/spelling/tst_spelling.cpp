@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spelling library: the edge table written out by hand, every number in range against ICU's
 // rule-based spell-out as an independent oracle, the style invariants, independence of calls
 // and the out-of-range errors. The "not filled yet" case is in tst_spelling_unfilled.cpp.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SpellNumber before FillNumberWords: a program of its own, since the word table is global
 // and every other test fills it first.
 #include "spelling.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The credit banner, checked on the pixels the window shows: each tick types one
 // character of the credit line at its place under the controls, each new pass in a
 // new shade of red, and a resize wipes what was typed.

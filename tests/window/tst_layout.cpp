@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as the learner sees it: every control's place, size, font and caption,
 // the window's own size and colour, and the order in which Tab visits the controls.
 

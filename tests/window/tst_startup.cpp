@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Trenumero developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as start-up leaves it, and the proof that start-up reached learning mode
 // through the mode-change handler rather than by setting the controls directly.
 

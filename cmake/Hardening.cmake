@@ -1,0 +1,17 @@
+# SPDX-FileCopyrightText: 2026 The Trenumero developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The hardening that Debian builds its packages with (dpkg-buildflags with
+# hardening=+all): position-independent executables, relocations made read-only and
+# bound before the program starts, stack canaries, and checked libc calls wherever
+# the compiler knows the size of the buffer.
+
+include(CheckPIESupported)
+check_pie_supported()
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+# glibc checks calls only in optimised code, and warns about the request without
+# optimisation, which the warnings-as-errors builds would turn into a failure.
+add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+add_link_options(LINKER:-z,relro LINKER:-z,now)
