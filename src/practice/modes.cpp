@@ -22,6 +22,7 @@ void RadioButton1Click(TPracticeControls& Form) {
         Form.Edit4->show();
         Form.Label3->show();
     }
+    TellMode(Form);
 }
 
 void Button1Click(TPracticeControls& Form) {
