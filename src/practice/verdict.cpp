@@ -124,7 +124,8 @@ void ShowVerdict(TPracticeControls& Form, bool correct) {
             if (correct)
                 return QStringLiteral("Správně.");
             return QStringLiteral("Chybně. Správně je: %1. %2.")
-                .arg(Form.Edit2->text(), DescribeDifference(Form.Edit4->text(), Form.Edit2->text()));
+                .arg(Form.Edit2->text(),
+                     DescribeDifference(Form.Edit4->text(), Form.Edit2->text()));
         });
     if (correct) {
         Form.Button2->setFocus();
