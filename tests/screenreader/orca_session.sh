@@ -49,10 +49,17 @@ speech=$scratch/speech.txt
 
 pids=()
 cleanup() {
-    local pid
+    local pid i children=()
+    # The processes these started themselves (the accessibility bus launcher's bus, the
+    # speech server's output module) would outlive them; they are ended by id, too.
+    for pid in "${pids[@]}"; do
+        mapfile -t -O "${#children[@]}" children < <(pgrep -P "$pid" || true)
+    done
     # Orca ignores SIGTERM; it and everything else started here end by SIGKILL.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
+        kill -KILL "${pids[i]}" 2>/dev/null || true
+    done
+    for pid in "${children[@]}"; do
         kill -KILL "$pid" 2>/dev/null || true
     done
     for pid in "${pids[@]}"; do
