@@ -27,12 +27,12 @@ class Learner:
         with open(self.speech_file, encoding="utf-8", errors="replace") as f:
             return f.read()
 
-    def settle(self):
+    def settle(self, longest=LONGEST):
         """Waits until Orca has been quiet for a while; returns what it said."""
         start = time.monotonic()
         last_change = start
         size = len(self.speech())
-        while time.monotonic() - start < LONGEST:
+        while time.monotonic() - start < longest:
             time.sleep(0.1)
             now_size = len(self.speech())
             if now_size != size:
@@ -76,6 +76,11 @@ class Learner:
             sys.exit(f"no text field named {name!r} in the trainer")
         return found
 
+    def button_names_in(self, name):
+        field = self.field(name)
+        return [child.name for child in field
+                if child is not None and child.getRoleName() == "push button"]
+
     def text_of(self, name):
         text = self.field(name).queryText()
         return text.getText(0, -1)
@@ -98,10 +103,18 @@ class Learner:
 class Check:
     """Collects what each step was heard as and every expectation it missed."""
 
-    def __init__(self):
+    def __init__(self, learner):
+        self.learner = learner
         self.failures = []
 
     def step(self, title, said, *expected, absent=()):
+        # On a busy machine Orca may pause longer than the quiet time in the middle of
+        # a step; what is still missing gets a few more seconds to arrive.
+        deadline = time.monotonic() + LONGEST
+        while any(f not in said for f in expected) and time.monotonic() < deadline:
+            more = self.learner.settle(longest=deadline - time.monotonic())
+            if more:
+                said = f"{said} {more}"
         print(f"[{title}]\n    Orca: {said}", flush=True)
         for fragment in expected:
             if fragment not in said:
@@ -130,7 +143,7 @@ def main():
 
     learner = Learner(args.speech, args.pid)
     learner.find_app()
-    check = Check()
+    check = Check(learner)
 
     said = learner.settle()
     number = learner.text_of("Číslo")
@@ -175,6 +188,10 @@ def main():
     said = learner.tab_to("Správná odpověď", "text", "shift+Tab")
     check.step("Tab back to the model answer", said, "Správná odpověď", "Chybně",
                absent=["push button"])
+    # The cross mark is a button of the field for the screen reader: named by its verdict.
+    marks = learner.button_names_in("Správná odpověď")
+    if marks != ["Chybně"]:
+        check.failures.append(f"the verdict mark's buttons are named {marks}, not ['Chybně']")
     learner.tab_to("Číslo napsané slovně", "text")
 
     learner.keys("ctrl+a")
