@@ -5,7 +5,6 @@
 speaks after each step. Run by orca_session.sh inside its private session."""
 
 import argparse
-import os
 import subprocess
 import sys
 import time

@@ -48,6 +48,7 @@ speech=$scratch/speech.txt
 : >"$speech"
 
 pids=()
+# shellcheck disable=SC2317 # run by the trap
 cleanup() {
     local pid i children=()
     # The processes these started themselves (the accessibility bus launcher's bus, the
@@ -67,6 +68,8 @@ cleanup() {
     done
 }
 trap cleanup EXIT
+# The time limit ends the session with SIGTERM; the clean-up runs then, too.
+trap 'exit 143' TERM INT
 
 # Waits up to $1 seconds for the command that follows to succeed.
 wait_for() {
@@ -90,7 +93,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$scratch/xvfb.l
 pids+=($!)
 exec 3>&-
 wait_for 15 test -s "$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=:$(head -n1 "$scratch/display")
+DISPLAY=:$(head -n1 "$scratch/display")
+export DISPLAY
 
 openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 pids+=($!)
