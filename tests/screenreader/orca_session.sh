@@ -132,7 +132,9 @@ pids+=($!)
 wait_for 15 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     fail "speech-dispatcher did not start: $(cat "$scratch/speechd.log")"
 
-orca --debug-file="$scratch/orca-debug.txt" >"$scratch/orca.log" 2>&1 &
+# What Orca speaks is read from the speech server's file rather than from Orca's debug
+# log, which Orca writes through a buffer and loses when it is killed.
+orca >"$scratch/orca.log" 2>&1 &
 pids+=($!)
 # Orca greets with "Screen reader on." once it is running and speaking.
 wait_for 30 grep -q . "$speech" ||
