@@ -15,7 +15,11 @@ for preset in release dev; do
     echo "=== $preset build ==="
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
+    # The screen-reader test runs the real Orca at its own pace; once, in the release
+    # build, is enough, and the sanitizers would only slow the trainer under it.
+    exclude=()
+    [ "$preset" = dev ] && exclude=(-LE screenreader)
+    ctest --preset "$preset" -j "$jobs" "${exclude[@]}"
 done
 
 echo "=== clang-tidy ==="

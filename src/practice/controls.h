@@ -9,6 +9,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class TEdit;
+class TNotice;
 class TRadioButton;
 class TTrackBar;
 
@@ -26,6 +27,8 @@ struct TPracticeControls {
     TRadioButton* RadioButton2 = nullptr;
     TTrackBar* TrackBar1 = nullptr;
     QAction* Edit2Mark = nullptr; // the check or cross at the model answer's trailing edge
+    // Speaks to screen readers; made when first needed (see verdict.h).
+    TNotice* Notice = nullptr;
     // The two marks, each made once, when first shown: an icon made anew for every
     // verdict would leave its pixmaps in Qt's cache each time.
     QIcon RightMark;

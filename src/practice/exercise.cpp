@@ -34,6 +34,7 @@ void NewNumber(TPracticeControls& Form) {
     ClearVerdict(Form);
     Form.Edit4->setText(QString());
     Form.Edit4->Refresh();
+    TellNumber(Form);
 }
 
 void TrackBar1Change(TPracticeControls& Form) {

@@ -25,6 +25,7 @@ void RadioButton1Click(TPracticeControls& Form) {
         Form.Edit4->show();
         Form.Label3->show();
     }
+    TellMode(Form);
 }
 
 void Button1Click(TPracticeControls& Form) {
@@ -50,6 +51,8 @@ void Button1Click(TPracticeControls& Form) {
 }
 
 void Button2Click(TPracticeControls& Form) {
-    NewNumber(Form);
+    // The focus moves before the answer field is emptied: a screen reader takes in
+    // silently the focus on a field whose text changed just before.
     Form.Edit4->setFocus();
+    NewNumber(Form);
 }

@@ -85,7 +85,7 @@ void TForm1::DescribeControls() {
     Label3->setBuddy(Edit4);
     const std::pair<QWidget*, const char*> names[] = {{Edit1, "Číslo"},
                                                       {Edit2, "Správná odpověď"},
-                                                      {Edit3, "Počet číslic"},
+                                                      {Edit3, "Zvolený počet číslic"},
                                                       {Edit4, "Číslo napsané slovně"},
                                                       {TrackBar1, "Počet číslic"}};
     for (const auto& [control, name] : names)

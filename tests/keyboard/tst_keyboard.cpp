@@ -8,15 +8,19 @@
 #include "exercise.h"
 #include "form1.h"
 #include "modes.h"
+#include "notice.h"
 #include "radiobutton.h"
 #include "trackbar.h"
 #include "verdict.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 
 class KeyboardTest : public QObject {
@@ -37,6 +41,27 @@ class KeyboardTest : public QObject {
         QTest::mouseClick(form->RadioButton2, Qt::LeftButton);
         QVERIFY(form->RadioButton2->isChecked());
         CurrentNumber = 21000;
+        // What the switch tells is said at the end of the click's event, before the next.
+        QCoreApplication::processEvents();
+    }
+
+    // What the screen reader was last told through the notice, once the event that
+    // told it has run to its end; empty when nothing was said.
+    QString Said() {
+        QCoreApplication::processEvents();
+        if (!form->Notice || !form->Notice->isVisible())
+            return {};
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(form->Notice);
+        if (!notice || notice->role() != QAccessible::Notification)
+            return QStringLiteral("<not a notification>");
+        return notice->text(QAccessible::Name);
+    }
+
+    QToolButton* MarkButton() const {
+        for (auto* button : form->Edit2->findChildren<QToolButton*>())
+            if (button->defaultAction() == form->Edit2Mark)
+                return button;
+        return nullptr;
     }
 
     void TypeAnswer(const QString& text) {
@@ -82,6 +107,37 @@ private slots:
         QVERIFY(!form->Edit4->hasSelectedText());
         QVERIFY(form->Edit2Mark->isVisible());
         QCOMPARE(form->Edit2->accessibleDescription(), QStringLiteral("Chybně"));
+        QVERIFY(MarkButton());
+        QCOMPARE(MarkButton()->accessibleName(), QStringLiteral("Chybně"));
+        QCOMPARE(Said(), QStringLiteral("Chybně. Správně je: twenty-one thousand, . ") +
+                             DescribeDifference(typed, form->Edit2->text()) + u'.');
+    }
+
+    void describeDifference_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("empty") << QString()
+                               << QStringLiteral("Od znaku 1 se liší, má tam být t ve slově "
+                                                 "twenty-one");
+        QTest::newRow("wrong letter inside")
+            << QStringLiteral("twenty-one thousant, ")
+            << QStringLiteral("Od znaku 19 se liší, má tam být d ve slově thousand,");
+        QTest::newRow("blank for a hyphen")
+            << QStringLiteral("twenty one")
+            << QStringLiteral("Od znaku 7 se liší, má tam být spojovník ve slově twenty-one");
+        QTest::newRow("missing comma")
+            << QStringLiteral("twenty-one thousand ")
+            << QStringLiteral("Od znaku 20 se liší, má tam být čárka ve slově thousand,");
+        QTest::newRow("missing trailing blank") << QStringLiteral("twenty-one thousand,")
+                                                << QStringLiteral("Od znaku 21 se liší, má tam "
+                                                                  "být mezera");
+        QTest::newRow("one character too many") << QStringLiteral("twenty-one thousand, x")
+                                                << QStringLiteral("Od znaku 22 je navíc: x");
+    }
+    void describeDifference() {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QCOMPARE(DescribeDifference(typed, QStringLiteral("twenty-one thousand, ")), said);
     }
 
     void rightAnswerMovesFocusToNextNumberAndBack() {
@@ -91,6 +147,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->Button2);
         QVERIFY(form->Edit2Mark->isVisible());
         QCOMPARE(form->Edit2->accessibleDescription(), QStringLiteral("Správně"));
+        QCOMPARE(MarkButton()->accessibleName(), QStringLiteral("Správně"));
+        QCOMPARE(Said(), QStringLiteral("Správně."));
 
         // Space on the focused button brings the next number and clears the verdict.
         QTest::keyClick(form->Button2, Qt::Key_Space);
@@ -98,6 +156,50 @@ private slots:
         QVERIFY(form->Edit2->text().isEmpty());
         QVERIFY(!form->Edit2Mark->isVisible());
         QVERIFY(form->Edit2->accessibleDescription().isEmpty());
+        // The new number is told whole; the spelling is not, in testing mode.
+        QCOMPARE(Said(), QStringLiteral("Číslo %1.").arg(CurrentNumber));
+        QCOMPARE(form->Edit1->accessibleDescription(), QString::number(CurrentNumber));
+    }
+
+    void modeChangesAndNewNumbersAreTold() {
+        OpenInTestingMode();
+        QVERIFY(Said().startsWith(QStringLiteral("Zkoušení: pod číslem je pole Číslo napište "
+                                                 "zde slovně, tlačítko Zkontrolovat")));
+
+        // Up on the testing button selects learning, as the learner does by keyboard.
+        form->RadioButton2->setFocus();
+        QTest::keyClick(form->RadioButton2, Qt::Key_Up);
+        QVERIFY(form->RadioButton1->isChecked());
+        const QString learning = Said();
+        QVERIFY2(learning.startsWith(QStringLiteral("Učení: pole pro odpověď je skryté")),
+                 qPrintable(learning));
+        // The number drawn by the switch is told, without a spelling: none is shown.
+        QVERIFY2(learning.endsWith(QStringLiteral(" Číslo %1.").arg(form->Edit1->text())),
+                 qPrintable(learning));
+
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(
+            Said(),
+            QStringLiteral("Číslo %1. Slovně: %2").arg(form->Edit1->text(), form->Edit2->text()));
+    }
+
+    void noticeShowsNothing() {
+        OpenInTestingMode();
+        QVERIFY(form->Notice);
+        QVERIFY(form->Notice->isVisible());
+        QVERIFY(form->Notice->geometry().isEmpty());
+        QCOMPARE(form->Notice->focusPolicy(), Qt::NoFocus);
+    }
+
+    void startUpSaysNothing() {
+        // The draws and mode changes of the start-up come before the window is shown;
+        // the screen reader reads the number field once it is.
+        TForm1 window;
+        Form1 = &window;
+        window.FormCreate();
+        QCOMPARE(window.Notice, nullptr);
+        QCOMPARE(window.Edit1->accessibleDescription(), window.Edit1->text());
+        Form1 = nullptr;
     }
 
     void markDoesNotTouchTheModelAnswer() {
@@ -123,9 +225,13 @@ private slots:
         OpenInTestingMode();
         QCOMPARE(form->Label1->buddy(), form->TrackBar1);
         QCOMPARE(form->Label3->buddy(), form->Edit4);
+        QSet<QString> names;
         for (QWidget* control : std::initializer_list<QWidget*>{
-                 form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->TrackBar1})
+                 form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->TrackBar1}) {
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            names.insert(control->accessibleName());
+        }
+        QCOMPARE(names.size(), 5); // each its own: the digit echo is not the slider
     }
 
     void firstDifference_data() {
