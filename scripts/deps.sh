@@ -32,4 +32,5 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-wine fonts-liberation)
 
 # What the tests, the benchmarks and the packaging checks need on top.
 TEST_PACKAGES=(libicu-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-tidy
-    desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool libxcb1-dev pkg-config)
+    desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool libxcb1-dev pkg-config
+    weston qt6-wayland)

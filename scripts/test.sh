@@ -12,7 +12,11 @@ for preset in release dev; do
     echo "=== $preset build ==="
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
+    # The tests under a Wayland compositor check the window on another platform, not
+    # memory faults; the release run covers them.
+    exclude=()
+    [ "$preset" = dev ] && exclude=(-LE wayland)
+    ctest --preset "$preset" -j "$jobs" "${exclude[@]}"
 done
 
 echo "=== clang-tidy ==="
