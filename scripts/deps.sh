@@ -37,4 +37,4 @@ RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev fonts-wine fonts-liberation)
 TEST_PACKAGES=(libicu-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-tidy
     desktop-file-utils appstream dpkg-dev file lintian reuse xvfb xauth xdotool libxcb1-dev
     pkg-config orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin libglib2.0-bin openbox
-    python3-pyatspi procps)
+    python3-pyatspi procps weston qt6-wayland)

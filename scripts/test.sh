@@ -15,10 +15,11 @@ for preset in release dev; do
     echo "=== $preset build ==="
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
-    # The screen-reader test runs the real Orca at its own pace; once, in the release
-    # build, is enough, and the sanitizers would only slow the trainer under it.
+    # The screen-reader test runs the real Orca at its own pace, and the tests under a
+    # Wayland compositor check the window on another platform, not memory faults: once,
+    # in the release build, is enough for both.
     exclude=()
-    [ "$preset" = dev ] && exclude=(-LE screenreader)
+    [ "$preset" = dev ] && exclude=(-LE "screenreader|wayland")
     ctest --preset "$preset" -j "$jobs" "${exclude[@]}"
 done
 

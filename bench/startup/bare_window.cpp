@@ -20,13 +20,12 @@ namespace {
 
 const QString FontName = QStringLiteral("Tahoma");
 
-// The trainer registers the same files, so both programs pay for loading them.
+// The trainer registers the same file (the regular face alone), so both programs pay
+// for loading it and both embolden the bold fields from it.
 void RegisterFonts() {
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFile::exists(QString::fromLatin1(path)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-    }
+    const QString path = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(path))
+        QFontDatabase::addApplicationFont(path);
 }
 
 QFont Font(int points, bool bold) {

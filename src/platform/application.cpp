@@ -88,6 +88,19 @@ QString Shortened(const QString& text) {
     return text.left(cut) + QChar(0x2026);
 }
 
+// The window the box belongs to: the active one, or, when the desktop has given the
+// focus elsewhere (or, as Wayland compositors may, to no window of ours yet), the
+// program's shown main window, so that the box is still a transient child of it.
+QWidget* BoxOwner() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->isVisible() && w->windowType() == Qt::Window;
+    });
+    return shown != windows.end() ? *shown : nullptr;
+}
+
 } // namespace
 
 QString TitleFromExecutable(const QString& path) {
@@ -110,10 +123,11 @@ QString ErrorBoxText(const QString& message) {
 void ShowException(const QString& message) {
     const QString text = ErrorBoxText(message);
     const QString beginning = Shortened(text);
-    // Owned by the active window, the box opens centred over it rather than somewhere
+    // Owned by the program's window, the box opens centred over it rather than somewhere
     // on the screen, and the window manager keeps it above the window.
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QWidget* const owner = BoxOwner();
+    const bool ownerActive = owner && owner == QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString(), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setText(Wrappable(beginning, QFontMetrics(box.font())));
     if (beginning != text)
@@ -121,6 +135,14 @@ void ShowException(const QString& message) {
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
+    // The window system gives the focus back to the window the box took it from in its
+    // own time (under Wayland only after a round trip to the compositor, about a second
+    // with weston); the learner's next key must not be lost meanwhile, so the window
+    // takes it back at once.
+    if (ownerActive) {
+        owner->activateWindow();
+        QApplication::setActiveWindow(owner);
+    }
 }
 
 void HandleException(std::exception_ptr error) noexcept {

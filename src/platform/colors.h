@@ -16,5 +16,15 @@ inline constexpr TColor clWindow = 0xFF000005;
 inline constexpr TColor clWindowText = 0xFF000008;
 inline constexpr TColor clBtnFace = 0xFF00000F;
 
+inline constexpr bool IsSystemColor(TColor color) { return (color >> 24) == 0xFF; }
+
 // The colour a value stands for; system colours come from the application's palette.
 QColor ToQColor(TColor color);
+
+// The contrast ratio of two colours as the accessibility guidelines (WCAG 2) define it,
+// from 1 (the same luminance) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// A text colour that reads well on `background`: `preferred` (the desktop's text colour)
+// when it reaches the guidelines' 4.5:1, otherwise black or white, whichever contrasts more.
+QColor ReadableTextColour(const QColor& background, const QColor& preferred);

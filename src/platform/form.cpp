@@ -65,6 +65,17 @@ void TForm::ApplyOuterHeight() {
     frameApplied_ = frame > 0;
 }
 
+void TForm::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    // Where the toolkit draws the frame itself (Qt's own decorations under Wayland), its
+    // size is known as soon as the window is on its way to the screen, before the first
+    // frame is drawn; applied here, the window shows at its outer height from the start
+    // rather than growing by the frame until the learner first activates it.
+    if (visible && outerHeight_ > 0 && !frameApplied_ && isWindow() &&
+        frameGeometry() != geometry())
+        ApplyOuterHeight();
+}
+
 bool TForm::event(QEvent* e) {
     const bool frameMayBeKnown = e->type() == QEvent::Move || e->type() == QEvent::Show ||
                                  e->type() == QEvent::WindowActivate;

@@ -55,6 +55,8 @@ public:
     void SetHeight(int outer);
     void SetClientWidth(int width) { resize(width, height()); }
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

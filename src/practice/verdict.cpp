@@ -4,14 +4,13 @@
 #include "verdict.h"
 
 #include "edit.h"
+#include "marks.h"
 #include "notice.h"
 #include "radiobutton.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -22,13 +21,12 @@ qsizetype FirstDifference(const QString& typed, const QString& model) {
 
 namespace {
 
-// The mark of a verdict, made the first time it is needed: looking the icons up in the
-// desktop's icon theme is not work for the start-up.
+// The mark of a verdict, made the first time it is needed (drawing it is not work for
+// the start-up), in the text colour chosen for the verdict's background.
 const QIcon& Mark(TPracticeControls& Form, bool correct) {
     QIcon& mark = correct ? Form.RightMark : Form.WrongMark;
     if (mark.isNull())
-        mark = QApplication::style()->standardIcon(correct ? QStyle::SP_DialogApplyButton
-                                                           : QStyle::SP_DialogCancelButton);
+        mark = VerdictMark(correct, Form.Edit2->palette().color(QPalette::Text));
     return mark;
 }
 

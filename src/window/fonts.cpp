@@ -7,9 +7,13 @@
 #include <QFontDatabase>
 
 void RegisterTahoma() {
-    for (const char* path :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        if (QFile::exists(QString::fromLatin1(path)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-    }
+    // Only the regular face is registered. fonts-wine's bold face (tahomabd.ttf) has the
+    // regular face's thin outlines on the wider bold advances, so bold text set in it
+    // looks no heavier than regular text and its letters stand apart. Without it Qt
+    // emboldens the regular outlines itself, which keeps Tahoma's letter shapes and
+    // gives a bold of the usual weight and spacing. A real Tahoma Bold that the system
+    // has in its font path is still found and used in the ordinary way.
+    const QString path = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(path))
+        QFontDatabase::addApplicationFont(path);
 }

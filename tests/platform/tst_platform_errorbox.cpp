@@ -11,11 +11,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBoundaryFinder>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -40,6 +42,8 @@ struct SeenBox {
     bool LabelShowsMarkupLiterally = false;
     bool FitsScreen = false;
     bool ClosedAsAsked = false;
+    QWidget* Parent = nullptr;
+    QWindow* TransientParent = nullptr;
 };
 
 // Watches for modal message boxes while a test runs. Each box is read as soon as it is the
@@ -75,6 +79,8 @@ private:
         seen.ButtonCount = int(box.buttons().size());
         seen.Format = box.textFormat();
         seen.FitsScreen = box.screen()->availableGeometry().contains(box.frameGeometry());
+        seen.Parent = box.parentWidget();
+        seen.TransientParent = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
         if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             // Shown as markup, "<b>x</b>" would take the width of one bold "x".
             int literal = 0;
@@ -173,6 +179,8 @@ private slots:
     void longMessageFitsAndCloses();
     void breaksFallBetweenCharacters_data();
     void breaksFallBetweenCharacters();
+    void boxBelongsToTheWindowAndGivesTheFocusBack_data();
+    void boxBelongsToTheWindowAndGivesTheFocusBack();
     void handlerErrorEndsHandlerOnly_data();
     void handlerErrorEndsHandlerOnly();
     void sliderDragEndsWithBox();
@@ -291,6 +299,45 @@ void TestErrorBox::breaksFallBetweenCharacters() {
         clusters.setPosition(at);
         QVERIFY2(clusters.isAtBoundary(), qPrintable(QStringLiteral("at %1").arg(at)));
     }
+}
+
+// The box is a transient child of the window whose handler failed, so that window managers
+// and compositors place it over that window, also when the window is not the active one
+// (a Wayland compositor may not have given it the focus at all). Once it closes, the
+// keyboard is back where the learner left it, at once.
+void TestErrorBox::boxBelongsToTheWindowAndGivesTheFocusBack_data() {
+    QTest::addColumn<bool>("active");
+    QTest::newRow("window active") << true;
+    QTest::newRow("no window active") << false;
+}
+
+void TestErrorBox::boxBelongsToTheWindowAndGivesTheFocusBack() {
+    QFETCH(bool, active);
+    auto window = ShownWindow();
+    auto* edit = new QLineEdit(window.get());
+    edit->show();
+    edit->setFocus();
+    if (!active) {
+        // Another window takes the focus and goes, leaving none of ours active.
+        auto other = ShownWindow();
+        other->activateWindow();
+        QTRY_VERIFY(!window->isActiveWindow());
+        other.reset();
+        QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+    }
+
+    BoxWatcher watcher;
+    ShowException(QStringLiteral("chyba"));
+    QCOMPARE(watcher.Boxes.size(), 1);
+    QCOMPARE(watcher.Boxes.front().Parent, window.get());
+    QCOMPARE(watcher.Boxes.front().TransientParent, window->windowHandle());
+    // The focus goes back to where the box took it from; a window that did not have it
+    // does not take it. A Wayland compositor hands out the keyboard only to a seat's
+    // windows; without one (a headless compositor) no window ever has it.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QCOMPARE(QApplication::activeWindow(), active ? window.get() : nullptr);
+    QCOMPARE(QApplication::focusWidget(), active ? edit : nullptr);
 }
 
 // ---------------------------------------------------------------- handlers

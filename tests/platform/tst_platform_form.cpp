@@ -221,6 +221,11 @@ void TestForm::setHeight() {
         form.SetHeight(250);
     form.SetClientWidth(688);
     form.show();
+    // Where the frame is known as soon as the window is shown (Qt's own decorations under
+    // Wayland, or no frame at all), the first frame already has the outer height. Under
+    // an X11 window manager the frame comes only with the window's mapping.
+    if (beforeShowing && QGuiApplication::platformName() != QLatin1String("xcb"))
+        QCOMPARE(form.Height(), 250);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (!beforeShowing)
         form.SetHeight(250);

@@ -149,7 +149,10 @@ private slots:
         QCOMPARE(form->palette().color(QPalette::Window), ToQColor(clBtnFace));
         // What is actually painted where no control is.
         const QImage shot = form->grab().toImage();
-        for (const QPoint at : {QPoint(680, 4), QPoint(400, 240), QPoint(5, 5), QPoint(650, 160)})
+        // The client area is the outer height less the frame, whatever the window system.
+        const int bottom = form->height() - 1;
+        for (const QPoint at :
+             {QPoint(680, 4), QPoint(400, bottom), QPoint(5, 5), QPoint(650, 160)})
             QCOMPARE(shot.pixelColor(at), ToQColor(clBtnFace));
         QVERIFY(form->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -21,6 +21,10 @@
 #include <QTest>
 #include <algorithm>
 
+bool WindowActivationSupported() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 FormUnderTest::FormUnderTest(Timer timer, bool show) {
     BannerPos = 0; // a fresh program starts the banner at its beginning
     form_ = std::make_unique<TForm1>();
@@ -30,6 +34,13 @@ FormUnderTest::FormUnderTest(Timer timer, bool show) {
         form_->Timer1->stop();
     if (show) {
         form_->show();
+        // A Wayland compositor decides alone which window gets the focus; there the
+        // window is only waited for until it is on the screen.
+        if (!WindowActivationSupported()) {
+            if (!QTest::qWaitForWindowExposed(form_.get()))
+                qWarning("the main window was not exposed");
+            return;
+        }
         form_->activateWindow();
         if (!QTest::qWaitForWindowActive(form_.get()))
             qWarning("the main window did not become active");

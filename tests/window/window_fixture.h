@@ -22,6 +22,9 @@ class QLineEdit;
 class QRadioButton;
 class QSlider;
 
+// Whether the platform lets a program activate its window (Wayland does not).
+bool WindowActivationSupported();
+
 // A main window built and started as the program entry does it (Form1 set before
 // FormCreate runs), shown and active, with the program-wide banner position back at
 // its start value. Form1 is cleared again when the window goes.
