@@ -20,6 +20,7 @@ std::int32_t DrawNumber(int digitCount) {
 }
 
 void NewNumber(TPracticeControls& Form) {
+    const TNumberFieldOnError pointAtTheField(Form);
     // The draw comes before the conversion: when the field holds no number, the
     // error leaves with CurrentNumber already replaced and the window untouched.
     do {

@@ -15,7 +15,8 @@ std::int32_t DrawNumber(int digitCount);
 
 // Draws a CurrentNumber different from the number field's value and resets the
 // answer fields. Throws EConvertError when the number field holds no whole number;
-// the window is then left as it was.
+// the window is then left as it was, but for the focus, which goes to the number field
+// with its text selected.
 void NewNumber(TPracticeControls& Form);
 
 // The slider's change event: echoes the digit count.

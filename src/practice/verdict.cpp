@@ -85,9 +85,6 @@ QString DescribeDifference(const QString& typed, const QString& model) {
 }
 
 void TellNumber(TPracticeControls& Form) {
-    // The field's text is read with its last character cut off by the screen reader
-    // this program is tried with; its description gives the whole number.
-    Form.Edit1->setAccessibleDescription(Form.Edit1->text());
     if (TNotice* notice = Notice(Form))
         notice->SayLater(NumberPlace, [&Form] {
             QString text = QStringLiteral("Číslo %1.").arg(Form.Edit1->text());
@@ -140,4 +137,11 @@ void ShowVerdict(TPracticeControls& Form, bool correct) {
 void ClearVerdict(TPracticeControls& Form) {
     Form.Edit2Mark->setVisible(false);
     Form.Edit2->setAccessibleDescription(QString());
+}
+
+TNumberFieldOnError::~TNumberFieldOnError() {
+    if (std::uncaught_exceptions() > Unwinding_) {
+        Form_.Edit1->setFocus();
+        Form_.Edit1->selectAll();
+    }
 }

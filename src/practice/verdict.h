@@ -6,6 +6,7 @@
 #include "controls.h"
 
 #include <QString>
+#include <exception>
 
 // What a verdict shows besides the colour of the model answer, so that it does not
 // rest on colour alone and the keyboard lands where the learner goes on: a check or
@@ -34,3 +35,20 @@ void TellMode(TPracticeControls& Form);
 // What is said after a wrong answer about where `typed` departs from `model`: the
 // position, counted from 1, and what the model answer has there.
 QString DescribeDifference(const QString& typed, const QString& model);
+
+// Set up at the start of a draw. When the number field holds no number, the error that
+// leaves the draw opens the error box, and the learner's next step is to put the field
+// right: as the error leaves, the focus goes to the field with its text selected, so
+// that the box hands the focus back there and a screen reader reads the field out.
+// Nothing is caught; the error goes on to the box as before.
+class TNumberFieldOnError {
+public:
+    explicit TNumberFieldOnError(TPracticeControls& Form) : Form_(Form) {}
+    TNumberFieldOnError(const TNumberFieldOnError&) = delete;
+    TNumberFieldOnError& operator=(const TNumberFieldOnError&) = delete;
+    ~TNumberFieldOnError();
+
+private:
+    TPracticeControls& Form_;
+    int Unwinding_ = std::uncaught_exceptions();
+};

@@ -90,6 +90,10 @@ void TForm1::DescribeControls() {
                                                       {TrackBar1, "Počet číslic"}};
     for (const auto& [control, name] : names)
         control->setAccessibleName(QString::fromUtf8(name));
+    // The number field's text is read with its last character cut off by the screen
+    // reader this program is tried with; its description repeats the whole text, also
+    // when the learner has typed over it.
+    connect(Edit1, &QLineEdit::textChanged, Edit1, &QWidget::setAccessibleDescription);
 }
 
 void TForm1::BindEvents() {

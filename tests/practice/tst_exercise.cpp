@@ -331,6 +331,12 @@ private slots:
         // The handler stopped at the error: nothing it would have done afterwards shows.
         QCOMPARE(FieldsSnapshot::Of(*form), before);
         QVERIFY(form->isVisible());
+        // The learner is back in the number field, ready to type over what it holds.
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QCOMPARE(form->Edit1->selectedText(), field);
+        // A screen reader hears the field's whole text in its description, not a number
+        // it held before.
+        QCOMPARE(form->Edit1->accessibleDescription(), field);
     }
 
     // The draw replaces CurrentNumber before the field is converted, so a failed draw
@@ -409,8 +415,6 @@ private slots:
     }
 };
 
-QObject* NewExerciseTest() {
-    return new ExerciseTest;
-}
+QObject* NewExerciseTest() { return new ExerciseTest; }
 
 #include "tst_exercise.moc"

@@ -218,7 +218,9 @@ def main():
     check.step("the main button with letters in the number field", said,
                "alert", "''abc'' is not a valid integer value.", "OK push button")
     said = learner.keys("Return")
-    check.step("OK on the error box", said)
+    check.step("OK on the error box: back in the number field", said, "Číslo text", "abc")
+    if learner.focused() != ("Číslo", "text"):
+        check.failures.append(f"after the error box the focus is on {learner.focused()}")
 
     if check.failures:
         print("\n".join(["", "What Orca did not say as expected:"] + check.failures), file=sys.stderr)
