@@ -237,7 +237,7 @@ void PrintSummary(const Program& a, const Program& b) {
                     a.Name.c_str(), ma, m.Unit, b.Name.c_str(), mb, m.Unit, ma / mb,
                     MedianPairRatio(a, b, m));
     }
-    std::printf("budget: start-up and memory ratios within 1.15\n");
+    std::printf("budget: start-up and memory ratios within 1.05\n");
 }
 
 bool MeasureInTurn(const XServer& x, Program& a, Program& b, int runs, int settleMs) {
