@@ -137,18 +137,8 @@ End AddThousandsPart(End out, const Digits& d) {
     return AddIf(out, d[6] + d[5] + d[4] > 0, ThousandBlock, ThousandText.size());
 }
 
-// Below twenty every part but the tens part is empty, and that is one word: the units word
-// of N (zero included) or the teen word of its units digit, which both sit at index N.
-// Copied straight from the table it costs what any copy of a word costs, where the pieces
-// would double that for the numbers a learner at the slider's low end sees all the time.
-// (Copied from the blocks instead, whose alignment the compiler knows, the copy was
-// expanded inline into a string instruction that is slow to start, and took twice as long.)
-[[gnu::noinline]] std::u16string SpellWord(std::int32_t N) {
-    return std::u16string(NumberWords[static_cast<std::size_t>(N)]);
-}
-
-// Twenty and up: the five pieces, out of line like the one word below twenty, so that
-// neither pays for the other's stack frame.
+// Twenty and up: the five pieces. Out of line, so that the one-word spellings below twenty
+// do not pay for this one's stack frame and buffer.
 [[gnu::noinline]] std::u16string SpellPieces(std::int32_t N) {
     const Digits d = SplitDigits(N);
     char16_t text[MaxSpellingLength + BlockLength];
@@ -208,9 +198,14 @@ void FillNumberWords() {
     if (NumberWords[0].empty())
         ThrowNotFilled();
 
-    // Both ways of spelling are calls that this function's return hands straight on (it
-    // keeps no frame of its own), so a spelling pays for one call, not two.
+    // Below twenty every part but the tens part is empty, and that is one word: the units
+    // word of N (zero included) or the teen word of its units digit, which both sit at index
+    // N. Copied straight from the table it costs what any copy of a word costs, where the
+    // pieces would double that for the numbers a learner at the slider's low end sees all
+    // the time. (Copied from the blocks instead, whose alignment the compiler knows, the copy
+    // was expanded inline into a string instruction that is slow to start, and took twice
+    // as long.)
     if (N < 20)
-        return SpellWord(N);
+        return std::u16string(NumberWords[static_cast<std::size_t>(N)]);
     return SpellPieces(N);
 }
