@@ -10,6 +10,9 @@ std::array<std::u16string_view, 91> NumberWords{};
 
 namespace {
 
+// The longest spelling of two digits, "seventy-seven" and the like.
+constexpr std::size_t TwoDigitsLength = 13;
+
 // Every word and joining text fits in one block of this many characters. Appending a
 // whole block, whatever the text's length, is a copy of constant size that compiles to a
 // few vector moves; a copy of the exact length costs a library call, and about ten of
@@ -137,23 +140,31 @@ End AddThousandsPart(End out, const Digits& d) {
     return AddIf(out, d[6] + d[5] + d[4] > 0, ThousandBlock, ThousandText.size());
 }
 
-// Twenty and up: the five pieces. Out of line, so that the one-word spellings below twenty
-// do not pay for this one's stack frame and buffer.
+// Twenty to ninety-nine: the tens part alone. A function of its own, whose few registers
+// and small buffer make a shorter entry and exit than those of the five pieces; at two
+// digits that difference is a good part of all the work beyond the copy into the string.
+[[gnu::noinline]] std::u16string SpellTensPart(std::int32_t N) {
+    const auto n = static_cast<Digit>(N);
+    char16_t text[TwoDigitsLength + BlockLength];
+    const End end = AddTens(text, n / 10, n % 10);
+    return {text, static_cast<std::size_t>(end - text)};
+}
+
+// A hundred and up: the five pieces. Out of line, so that the one-word spellings below
+// twenty do not pay for this one's stack frame and buffer.
 [[gnu::noinline]] std::u16string SpellPieces(std::int32_t N) {
     const Digits d = SplitDigits(N);
     char16_t text[MaxSpellingLength + BlockLength];
     End end = text;
-    // Below a thousand the first three parts are empty, and below a hundred the hundreds
-    // part too; the tests cost nothing when numbers of one length come in a row, and they
-    // spare short numbers the pieces and the digits of the parts they do not have.
-    if (N >= 100) {
-        if (N >= 1'000) {
-            end = AddMillionsPart(end, d);
-            end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
-            end = AddThousandsPart(end, d);
-        }
-        end = AddHundreds(end, d[3], d[2], d[1]);
+    // Below a thousand the first three parts are empty; the test costs nothing when
+    // numbers of one length come in a row, and it spares short numbers the pieces and the
+    // digits of the parts they do not have.
+    if (N >= 1'000) {
+        end = AddMillionsPart(end, d);
+        end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
+        end = AddThousandsPart(end, d);
     }
+    end = AddHundreds(end, d[3], d[2], d[1]);
     // The tens part. Its one other case, "zero" for the number 0, is spelled as a word.
     end = AddTens(end, d[2], d[1]);
     return {text, static_cast<std::size_t>(end - text)};
@@ -207,5 +218,7 @@ void FillNumberWords() {
     // as long.)
     if (N < 20)
         return std::u16string(NumberWords[static_cast<std::size_t>(N)]);
+    if (N < 100)
+        return SpellTensPart(N);
     return SpellPieces(N);
 }
