@@ -156,12 +156,16 @@ End AddThousandsPart(End out, const Digits& d) {
     const Digits d = SplitDigits(N);
     char16_t text[MaxSpellingLength + BlockLength];
     End end = text;
-    // Below a thousand the first three parts are empty; the test costs nothing when
-    // numbers of one length come in a row, and it spares short numbers the pieces and the
-    // digits of the parts they do not have.
+    // Below a thousand the first three parts are empty, below a hundred thousand the first
+    // two and below a million the first. The tests cost nothing when numbers of one length
+    // come in a row, and they spare shorter numbers the pieces of the parts they do not
+    // have; the pieces' own tests would leave those out anyway.
     if (N >= 1'000) {
-        end = AddMillionsPart(end, d);
-        end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
+        if (N >= 100'000) {
+            if (N >= 1'000'000)
+                end = AddMillionsPart(end, d);
+            end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
+        }
         end = AddThousandsPart(end, d);
     }
     end = AddHundreds(end, d[3], d[2], d[1]);
