@@ -117,12 +117,15 @@ End AddHundreds(End out, Digit hundreds, Digit tens, Digit units) {
     return AddIf(out, hundreds > 0, HundredBlock, joining);
 }
 
-// The words of a tens and a units digit; nothing when both are zero.
+// The words of a tens and a units digit; nothing when both are zero. Inlined by force: as a
+// call of its own, made from two places, it cost more than its work, in moving the digits
+// and the end between registers.
 [[gnu::always_inline]] inline End AddTens(End out, Digit tens, Digit units) {
     // The teen word (index 10 + units, when the tens digit is 1) and the tens word (index
     // 10 * tens, from 2 up) are never both wanted, so they are one piece, whose index is
     // 10 * tens + units for the teens and 10 * tens for the rest. Its block carries the
-    // hyphen of a tens word, counted in when a units word follows.
+    // hyphen of a tens word, counted in when a units word follows. A tens digit of 0 gives
+    // index 0, whose length is 0.
     const bool teen = tens == 1;
     const Digit index = 10 * tens + (units & Mask(teen));
     const std::size_t hyphen = tens >= 2 && units > 0 ? HyphenText.size() : 0;
@@ -207,7 +210,11 @@ void FillNumberWords() {
         WordBlocks[10 * t].Text[NumberWords[10 * t].size()] = HyphenText[0];
 }
 
-[[gnu::no_stack_protector]] std::u16string SpellNumber(std::int32_t N) {
+// This function holds no buffer of its own, only the string's size while the string is
+// made, whose address the library takes; for that the compiler would guard the stack with a
+// check on every call, a good part of the cost of a one-word spelling. The functions that
+// write into buffers keep their guard.
+__attribute__((no_stack_protector)) std::u16string SpellNumber(std::int32_t N) {
     if (N < 0 || N > 9'999'999)
         ThrowOutOfRange(N);
     if (NumberWords[0].empty())
