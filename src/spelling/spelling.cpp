@@ -212,8 +212,8 @@ void FillNumberWords() {
 
 // This function holds no buffer of its own, only the string's size while the string is
 // made, whose address the library takes; for that the compiler would guard the stack with a
-// check on every call, about a tenth of the instructions of a one-word spelling. The functions that
-// write into buffers keep their guard.
+// check on every call, about a tenth of the instructions of a one-word spelling. The
+// functions that write into buffers keep their guard.
 __attribute__((no_stack_protector)) std::u16string SpellNumber(std::int32_t N) {
     if (N < 0 || N > 9'999'999)
         ThrowOutOfRange(N);
