@@ -10,33 +10,50 @@ std::array<std::u16string_view, 91> NumberWords{};
 
 namespace {
 
+// The longest spelling of two digits, "seventy-seven" and the like.
+constexpr std::size_t TwoDigitsLength = 13;
+
 // Every word and joining text fits in one block of this many characters. Appending a
 // whole block, whatever the text's length, is a copy of constant size that compiles to a
 // few vector moves; a copy of the exact length costs a library call, and about ten of
 // those made up most of the time of a spelling.
 constexpr std::size_t BlockLength = 16;
 
-struct Piece {
+// A block is 32 bytes, so that the block of a word is found by shifting its index; with
+// the length stored next to the text the step was 40 bytes, which took a multiplication.
+struct alignas(32) Block {
     std::array<char16_t, BlockLength> Text{};
-    std::size_t Length = 0;
 };
+static_assert(sizeof(Block) == 32);
 
-constexpr Piece MakePiece(std::u16string_view text) {
-    Piece piece;
+constexpr Block MakeBlock(std::u16string_view text) {
+    Block block;
     for (std::size_t i = 0; i < text.size(); ++i)
-        piece.Text[i] = text[i];
-    piece.Length = text.size();
-    return piece;
+        block.Text[i] = text[i];
+    return block;
 }
 
-constexpr Piece MillionText = MakePiece(u" million, ");
-constexpr Piece ThousandText = MakePiece(u" thousand, ");
-constexpr Piece HundredAndText = MakePiece(u" hundred and ");
-constexpr Piece HundredText = MakePiece(u" hundred");
-constexpr Piece HyphenText = MakePiece(u"-");
+constexpr std::u16string_view MillionText = u" million, ";
+constexpr std::u16string_view ThousandText = u" thousand, ";
+constexpr std::u16string_view HundredAndText = u" hundred and ";
+constexpr std::u16string_view HundredText = u" hundred";
+constexpr std::u16string_view HyphenText = u"-";
 
-// NumberWords as blocks, made from it by FillNumberWords.
-std::array<Piece, 91> WordPieces{};
+constexpr Block MillionBlock = MakeBlock(MillionText);
+constexpr Block ThousandBlock = MakeBlock(ThousandText);
+// " hundred" is the start of " hundred and ", so one block serves both joining texts: it is
+// counted in up to the one that the two digits below the hundreds call for.
+static_assert(HundredAndText.substr(0, HundredText.size()) == HundredText);
+constexpr Block HundredBlock = MakeBlock(HundredAndText);
+
+// NumberWords as blocks, made from it by FillNumberWords, and their lengths. The block of a
+// tens word holds the hyphen after the word, and the hyphen is counted in only when a units
+// word follows; that saves a piece of its own for the hyphen. The word "zero" is never a
+// piece: the number 0 is spelled straight from the table, and in a longer number a zero
+// digit has no word. So the length kept for index 0 is 0, and the piece of a zero digit
+// counts in nothing without a test of its own.
+std::array<Block, 91> WordBlocks{};
+std::array<std::uint8_t, 91> WordLengths{};
 
 // The spelling is written into a buffer with room for one block past the longest spelling;
 // End is where the next piece goes. Each step takes the end and hands back the new one, so
@@ -44,16 +61,20 @@ std::array<Piece, 91> WordPieces{};
 // loaded again around every block, since a block copy might as well have written it.
 using End = char16_t*;
 
-// Copies the piece as a whole block, but counts it in only when the number wants it; a
-// piece left out adds no length, and the next piece overwrites it. The choice of each
-// piece is a coin toss on the digits of a random number, which a branch predictor often
-// loses; copying every piece came out a little faster than branching on each for long
-// numbers, and even for short ones. The length is counted in through a mask of all ones
-// or all zeros: written as a choice, the compiler turned it back into branches.
-End AddIf(End end, bool wanted, const Piece& piece) {
-    std::memcpy(end, piece.Text.data(), sizeof piece.Text);
-    const std::size_t all = 0 - static_cast<std::size_t>(wanted);
-    return end + (piece.Length & all);
+// All ones when wanted, all zeros when not: a length and-ed with it is counted in or left
+// out without a branch. Written as a choice, the compiler turned it back into branches.
+std::size_t Mask(bool wanted) { return 0 - static_cast<std::size_t>(wanted); }
+
+// Copies the first Chars characters of the block, but counts in only the given length, and
+// that only when the number wants the piece; a piece left out adds no length, and the next
+// piece overwrites it. The choice of each piece is a coin toss on the digits of a random
+// number, which a branch predictor often loses; copying every piece came out faster than
+// branching on each, for long numbers and short ones.
+template <std::size_t Chars = BlockLength>
+End AddIf(End end, bool wanted, const Block& block, std::size_t length) {
+    static_assert(Chars <= BlockLength);
+    std::memcpy(end, block.Text.data(), Chars * sizeof(char16_t));
+    return end + (length & Mask(wanted));
 }
 
 // A decimal digit, of the type that indexes the vocabulary.
@@ -77,33 +98,83 @@ Digits SplitDigits(std::int32_t n) {
             u / 1'000'000};
 }
 
-const Piece& UnitsWord(Digit u) { return WordPieces[u]; }
-const Piece& TeenWord(Digit u) { return WordPieces[10 + u]; }
-const Piece& TensWord(Digit t) { return WordPieces[10 * t]; }
+// The longest units word ("three", "seven", "eight") has five characters, so half a block
+// holds any of them, and half a block is a single vector move.
+constexpr std::size_t UnitsWordChars = BlockLength / 2;
+
+End AddUnitsWordIf(End out, bool wanted, Digit u) {
+    return AddIf<UnitsWordChars>(out, wanted, WordBlocks[u], WordLengths[u]);
+}
+
+// The units word of a digit; nothing for 0, whose piece has length 0.
+End AddUnitsWord(End out, Digit u) { return AddUnitsWordIf(out, true, u); }
 
 // A hundreds digit with the two digits below it: "five hundred and " or "five hundred";
 // nothing when the hundreds digit is zero.
 End AddHundreds(End out, Digit hundreds, Digit tens, Digit units) {
-    out = AddIf(out, hundreds > 0, UnitsWord(hundreds));
-    return AddIf(out, hundreds > 0, tens + units > 0 ? HundredAndText : HundredText);
+    out = AddUnitsWord(out, hundreds);
+    const std::size_t joining = tens + units > 0 ? HundredAndText.size() : HundredText.size();
+    return AddIf(out, hundreds > 0, HundredBlock, joining);
 }
 
-// The words of a tens and a units digit; nothing when both are zero.
-End AddTens(End out, Digit tens, Digit units) {
-    out = AddIf(out, tens == 1, TeenWord(units));
-    out = AddIf(out, tens >= 2, TensWord(tens));
-    out = AddIf(out, tens >= 2 && units > 0, HyphenText);
-    return AddIf(out, tens != 1 && units > 0, UnitsWord(units));
+// The words of a tens and a units digit; nothing when both are zero. Inlined by force: as a
+// call of its own, made from two places, it cost more than its work, in moving the digits
+// and the end between registers.
+[[gnu::always_inline]] inline End AddTens(End out, Digit tens, Digit units) {
+    // The teen word (index 10 + units, when the tens digit is 1) and the tens word (index
+    // 10 * tens, from 2 up) are never both wanted, so they are one piece, whose index is
+    // 10 * tens + units for the teens and 10 * tens for the rest. Its block carries the
+    // hyphen of a tens word, counted in when a units word follows. A tens digit of 0 gives
+    // index 0, whose length is 0.
+    const bool teen = tens == 1;
+    const Digit index = 10 * tens + (units & Mask(teen));
+    const std::size_t hyphen = tens >= 2 && units > 0 ? HyphenText.size() : 0;
+    out = AddIf(out, true, WordBlocks[index], WordLengths[index] + hyphen);
+    return AddUnitsWordIf(out, !teen, units);
 }
 
 End AddMillionsPart(End out, const Digits& d) {
-    out = AddIf(out, d[7] > 0, UnitsWord(d[7]));
-    return AddIf(out, d[7] > 0, MillionText);
+    out = AddUnitsWord(out, d[7]);
+    return AddIf(out, d[7] > 0, MillionBlock, MillionText.size());
 }
 
 End AddThousandsPart(End out, const Digits& d) {
     out = AddTens(out, d[5], d[4]);
-    return AddIf(out, d[6] + d[5] + d[4] > 0, ThousandText);
+    return AddIf(out, d[6] + d[5] + d[4] > 0, ThousandBlock, ThousandText.size());
+}
+
+// Twenty to ninety-nine: the tens part alone. A function of its own, whose few registers
+// and small buffer make a shorter entry and exit than those of the five pieces; at two
+// digits that difference is a good part of all the work beyond the copy into the string.
+[[gnu::noinline]] std::u16string SpellTensPart(std::int32_t N) {
+    const auto n = static_cast<Digit>(N);
+    char16_t text[TwoDigitsLength + BlockLength];
+    const End end = AddTens(text, n / 10, n % 10);
+    return {text, static_cast<std::size_t>(end - text)};
+}
+
+// A hundred and up: the five pieces. Out of line, so that the one-word spellings below
+// twenty do not pay for this one's stack frame and buffer.
+[[gnu::noinline]] std::u16string SpellPieces(std::int32_t N) {
+    const Digits d = SplitDigits(N);
+    char16_t text[MaxSpellingLength + BlockLength];
+    End end = text;
+    // Below a thousand the first three parts are empty, below a hundred thousand the first
+    // two and below a million the first. The tests cost nothing when numbers of one length
+    // come in a row, and they spare shorter numbers the pieces of the parts they do not
+    // have; the pieces' own tests would leave those out anyway.
+    if (N >= 1'000) {
+        if (N >= 100'000) {
+            if (N >= 1'000'000)
+                end = AddMillionsPart(end, d);
+            end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
+        }
+        end = AddThousandsPart(end, d);
+    }
+    end = AddHundreds(end, d[3], d[2], d[1]);
+    // The tens part. Its one other case, "zero" for the number 0, is spelled as a word.
+    end = AddTens(end, d[2], d[1]);
+    return {text, static_cast<std::size_t>(end - text)};
 }
 
 // The throws live out of line, so that the making of their messages stays out of the way
@@ -130,8 +201,13 @@ void FillNumberWords() {
         NumberWords[i] = belowTwenty[i];
     for (std::size_t t = 2; t <= 9; ++t)
         NumberWords[10 * t] = tens[t - 2];
-    for (std::size_t i = 0; i < NumberWords.size(); ++i)
-        WordPieces[i] = MakePiece(NumberWords[i]);
+    for (std::size_t i = 0; i < NumberWords.size(); ++i) {
+        WordBlocks[i] = MakeBlock(NumberWords[i]);
+        WordLengths[i] = static_cast<std::uint8_t>(NumberWords[i].size());
+    }
+    WordLengths[0] = 0;
+    for (std::size_t t = 2; t <= 9; ++t)
+        WordBlocks[10 * t].Text[NumberWords[10 * t].size()] = HyphenText[0];
 }
 
 std::u16string SpellNumber(std::int32_t N) {
@@ -141,27 +217,15 @@ std::u16string SpellNumber(std::int32_t N) {
         ThrowNotFilled();
 
     // Below twenty every part but the tens part is empty, and that is one word: the units
-    // word of N (zero included) or the teen word of its units digit. Made straight from the
-    // table it costs what any copy of a word costs, where the pieces below would double that
-    // for the numbers a learner at the slider's low end sees all the time.
-    if (N < 20) {
-        const auto n = static_cast<Digit>(N);
-        const Piece& word = n < 10 ? UnitsWord(n) : TeenWord(n - 10);
-        return {word.Text.data(), word.Length};
-    }
-
-    const Digits d = SplitDigits(N);
-    char16_t text[MaxSpellingLength + BlockLength];
-    End end = text;
-    // Below a thousand the first three parts are empty; the test costs nothing when numbers
-    // of one length come in a row, and it spares short numbers seven blocks.
-    if (N >= 1'000) {
-        end = AddMillionsPart(end, d);
-        end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands group
-        end = AddThousandsPart(end, d);
-    }
-    end = AddHundreds(end, d[3], d[2], d[1]);
-    // The tens part. Its one other case, "zero" for the number 0, was spelled above.
-    end = AddTens(end, d[2], d[1]);
-    return {text, static_cast<std::size_t>(end - text)};
+    // word of N (zero included) or the teen word of its units digit, which both sit at index
+    // N. Copied straight from the table it costs what any copy of a word costs, where the
+    // pieces would double that for the numbers a learner at the slider's low end sees all
+    // the time. (Copied from the blocks instead, whose alignment the compiler knows, the copy
+    // was expanded inline into a string instruction that is slow to start, and took twice
+    // as long.)
+    if (N < 20)
+        return std::u16string(NumberWords[static_cast<std::size_t>(N)]);
+    if (N < 100)
+        return SpellTensPart(N);
+    return SpellPieces(N);
 }
