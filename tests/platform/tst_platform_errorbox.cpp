@@ -63,6 +63,11 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || box == current_)
             return;
+        // A box is read and closed once it is on the screen: under a Wayland compositor,
+        // Qt 6.4 can lose its connection when a window is closed while its first frame is
+        // still being handed over, which no learner is quick enough to do.
+        if (!box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
         current_ = box;
         Boxes << Read(*box);
         const int index = int(Boxes.size()) - 1;
