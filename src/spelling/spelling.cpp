@@ -143,38 +143,93 @@ End AddThousandsPart(End out, const Digits& d) {
     return AddIf(out, d[6] + d[5] + d[4] > 0, ThousandBlock, ThousandText.size());
 }
 
-// Twenty to ninety-nine: the tens part alone. A function of its own, whose few registers
-// and small buffer make a shorter entry and exit than those of the five pieces; at two
-// digits that difference is a good part of all the work beyond the copy into the string.
-[[gnu::noinline]] std::u16string SpellTensPart(std::int32_t N) {
-    const auto n = static_cast<Digit>(N);
-    char16_t text[TwoDigitsLength + BlockLength];
-    const End end = AddTens(text, n / 10, n % 10);
-    return {text, static_cast<std::size_t>(end - text)};
+// The longest spellings of numbers below a thousand, below a hundred thousand and below a
+// million: 373, 77,373 and 373,373, made of the longest words of each piece.
+constexpr std::size_t LongestUnitsWord = 5; // "three", "seven", "eight"
+constexpr std::size_t LongestBelowThousand =
+    LongestUnitsWord + HundredAndText.size() + TwoDigitsLength;
+constexpr std::size_t LongestBelowHundredThousand =
+    TwoDigitsLength + ThousandText.size() + LongestBelowThousand;
+constexpr std::size_t LongestBelowMillion =
+    LongestBelowThousand + ThousandText.size() + LongestBelowThousand;
+static_assert(LongestUnitsWord + MillionText.size() + LongestBelowMillion == MaxSpellingLength);
+
+// The pieces are written straight into the string that is returned, made with room for the
+// longest spelling of its kind and one block more; its length is then set to where the pieces
+// end. Written into a buffer first, the text had to be copied into a new string afterwards,
+// which cost as much again as writing it. The string's own storage can be written into this
+// way only since C++23, which is why this library is built as C++23.
+template <typename Write>
+std::u16string WriteSpelling(std::size_t longest, Write write) {
+    std::u16string text;
+    text.resize_and_overwrite(longest + BlockLength, [&write](char16_t* begin, std::size_t) {
+        return static_cast<std::size_t>(write(begin) - begin);
+    });
+    return text;
 }
 
-// A hundred and up: the five pieces. Out of line, so that the one-word spellings below
-// twenty do not pay for this one's stack frame and buffer.
-[[gnu::noinline]] std::u16string SpellPieces(std::int32_t N) {
-    const Digits d = SplitDigits(N);
-    char16_t text[MaxSpellingLength + BlockLength];
-    End end = text;
-    // Below a thousand the first three parts are empty, below a hundred thousand the first
-    // two and below a million the first. The tests cost nothing when numbers of one length
-    // come in a row, and they spare shorter numbers the pieces of the parts they do not
-    // have; the pieces' own tests would leave those out anyway.
-    if (N >= 1'000) {
-        if (N >= 100'000) {
-            if (N >= 1'000'000)
-                end = AddMillionsPart(end, d);
-            end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
-        }
-        end = AddThousandsPart(end, d);
+// The most characters that a string holds in the object itself, with no allocation.
+constexpr std::size_t InObjectLength = std::u16string().capacity();
+static_assert(InObjectLength <= BlockLength);
+
+// The longest word, "seventeen".
+constexpr std::size_t LongestWord = 9;
+
+// A spelling of one word: the number 0, the units and the teens, and the tens from twenty to
+// ninety when they stand alone. A word short enough to be held in the string object itself is
+// copied there with a copy of constant length, which needs no call; the rest get an
+// allocation like any longer spelling.
+[[gnu::noinline]] std::u16string SpellWord(std::size_t index) {
+    const std::size_t length = NumberWords[index].size();
+    const Block& word = WordBlocks[index];
+    if (length <= InObjectLength) {
+        std::u16string text;
+        text.resize_and_overwrite(InObjectLength, [&word, length](char16_t* begin, std::size_t) {
+            std::memcpy(begin, word.Text.data(), InObjectLength * sizeof(char16_t));
+            return length;
+        });
+        return text;
     }
-    end = AddHundreds(end, d[3], d[2], d[1]);
-    // The tens part. Its one other case, "zero" for the number 0, is spelled as a word.
-    end = AddTens(end, d[2], d[1]);
-    return {text, static_cast<std::size_t>(end - text)};
+    return WriteSpelling(LongestWord, [&word, length](End end) {
+        return AddIf(end, true, word, length);
+    });
+}
+
+// Twenty to ninety-nine: the tens part alone. A function of its own, whose few registers make
+// a shorter entry and exit than those of the five pieces; at two digits that difference is a
+// good part of all the work beyond the making of the string.
+[[gnu::noinline]] std::u16string SpellTensPart(std::int32_t N) {
+    const auto n = static_cast<Digit>(N);
+    return WriteSpelling(TwoDigitsLength, [n](End end) { return AddTens(end, n / 10, n % 10); });
+}
+
+// A hundred and up: the five pieces. Out of line, so that shorter numbers do not pay for this
+// one's stack frame.
+[[gnu::noinline]] std::u16string SpellPieces(std::int32_t N) {
+    // Room for the longest spelling of a number of N's size, rather than of any number, so
+    // that a short spelling does not hold room for a long one.
+    const std::size_t longest = N < 1'000     ? LongestBelowThousand
+                                : N < 100'000 ? LongestBelowHundredThousand
+                                : N < 1'000'000 ? LongestBelowMillion
+                                                : MaxSpellingLength;
+    return WriteSpelling(longest, [N](End end) {
+        const Digits d = SplitDigits(N);
+        // Below a thousand the first three parts are empty, below a hundred thousand the
+        // first two and below a million the first. The tests cost nothing when numbers of
+        // one length come in a row, and they spare shorter numbers the pieces of the parts
+        // they do not have; the pieces' own tests would leave those out anyway.
+        if (N >= 1'000) {
+            if (N >= 100'000) {
+                if (N >= 1'000'000)
+                    end = AddMillionsPart(end, d);
+                end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
+            }
+            end = AddThousandsPart(end, d);
+        }
+        end = AddHundreds(end, d[3], d[2], d[1]);
+        // The tens part. Its one other case, "zero" for the number 0, is spelled as a word.
+        return AddTens(end, d[2], d[1]);
+    });
 }
 
 // The throws live out of line, so that the making of their messages stays out of the way
@@ -218,13 +273,10 @@ std::u16string SpellNumber(std::int32_t N) {
 
     // Below twenty every part but the tens part is empty, and that is one word: the units
     // word of N (zero included) or the teen word of its units digit, which both sit at index
-    // N. Copied straight from the table it costs what any copy of a word costs, where the
-    // pieces would double that for the numbers a learner at the slider's low end sees all
-    // the time. (Copied from the blocks instead, whose alignment the compiler knows, the copy
-    // was expanded inline into a string instruction that is slow to start, and took twice
-    // as long.)
-    if (N < 20)
-        return std::u16string(NumberWords[static_cast<std::size_t>(N)]);
+    // N. So is the tens part of a multiple of ten below a hundred, the tens word at index N.
+    const auto index = static_cast<std::size_t>(N);
+    if (N < 20 || (N < 100 && index % 10 == 0))
+        return SpellWord(index);
     if (N < 100)
         return SpellTensPart(N);
     return SpellPieces(N);
