@@ -160,9 +160,9 @@ static_assert(LongestUnitsWord + MillionText.size() + LongestBelowMillion == Max
 // which cost as much again as writing it. The string's own storage can be written into this
 // way only since C++23, which is why this library is built as C++23.
 template <typename Write>
-std::u16string WriteSpelling(std::size_t longest, Write write) {
+std::u16string WriteSpelling(std::size_t room, Write write) {
     std::u16string text;
-    text.resize_and_overwrite(longest + BlockLength, [&write](char16_t* begin, std::size_t) {
+    text.resize_and_overwrite(room, [&write](char16_t* begin, std::size_t) {
         return static_cast<std::size_t>(write(begin) - begin);
     });
     return text;
@@ -182,17 +182,13 @@ constexpr std::size_t LongestWord = 9;
 [[gnu::noinline]] std::u16string SpellWord(std::size_t index) {
     const std::size_t length = NumberWords[index].size();
     const Block& word = WordBlocks[index];
-    if (length <= InObjectLength) {
-        std::u16string text;
-        text.resize_and_overwrite(InObjectLength, [&word, length](char16_t* begin, std::size_t) {
+    if (length <= InObjectLength)
+        return WriteSpelling(InObjectLength, [&word, length](End begin) {
             std::memcpy(begin, word.Text.data(), InObjectLength * sizeof(char16_t));
-            return length;
+            return begin + length;
         });
-        return text;
-    }
-    return WriteSpelling(LongestWord, [&word, length](End end) {
-        return AddIf(end, true, word, length);
-    });
+    return WriteSpelling(LongestWord + BlockLength,
+                         [&word, length](End end) { return AddIf(end, true, word, length); });
 }
 
 // Twenty to ninety-nine: the tens part alone. A function of its own, whose few registers make
@@ -200,7 +196,7 @@ constexpr std::size_t LongestWord = 9;
 // good part of all the work beyond the making of the string.
 [[gnu::noinline]] std::u16string SpellTensPart(std::int32_t N) {
     const auto n = static_cast<Digit>(N);
-    return WriteSpelling(TwoDigitsLength, [n](End end) { return AddTens(end, n / 10, n % 10); });
+    return WriteSpelling(TwoDigitsLength + BlockLength, [n](End end) { return AddTens(end, n / 10, n % 10); });
 }
 
 // A hundred and up: the five pieces. Out of line, so that shorter numbers do not pay for this
@@ -212,7 +208,7 @@ constexpr std::size_t LongestWord = 9;
                                 : N < 100'000 ? LongestBelowHundredThousand
                                 : N < 1'000'000 ? LongestBelowMillion
                                                 : MaxSpellingLength;
-    return WriteSpelling(longest, [N](End end) {
+    return WriteSpelling(longest + BlockLength, [N](End end) {
         const Digits d = SplitDigits(N);
         // Below a thousand the first three parts are empty, below a hundred thousand the
         // first two and below a million the first. The tests cost nothing when numbers of
@@ -265,7 +261,7 @@ void FillNumberWords() {
         WordBlocks[10 * t].Text[NumberWords[10 * t].size()] = HyphenText[0];
 }
 
-std::u16string SpellNumber(std::int32_t N) {
+[[gnu::no_stack_protector]] std::u16string SpellNumber(std::int32_t N) {
     if (N < 0 || N > 9'999'999)
         ThrowOutOfRange(N);
     if (NumberWords[0].empty())
