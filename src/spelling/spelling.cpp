@@ -83,19 +83,19 @@ using Digit = std::size_t;
 // d[1] is the units digit, d[2] the tens and so on up to d[7], the millions.
 using Digits = std::array<Digit, 8>;
 
-// Each digit comes from its own division rather than from the quotient of the one below:
-// divisions by constants become multiplications, and these run side by side instead of as
-// a chain of seven.
+// A digit is the number divided by its place value, less ten times the number divided by the
+// next place value. Each quotient comes straight from the number, and a division by a constant
+// is a multiplication: seven of them, side by side, rather than a division and a remainder per
+// digit.
 Digits SplitDigits(std::int32_t n) {
     const auto u = static_cast<std::uint32_t>(n);
-    return {0,
-            u % 10,
-            u / 10 % 10,
-            u / 100 % 10,
-            u / 1'000 % 10,
-            u / 10'000 % 10,
-            u / 100'000 % 10,
-            u / 1'000'000};
+    const std::uint32_t q1 = u / 10;
+    const std::uint32_t q2 = u / 100;
+    const std::uint32_t q3 = u / 1'000;
+    const std::uint32_t q4 = u / 10'000;
+    const std::uint32_t q5 = u / 100'000;
+    const std::uint32_t q6 = u / 1'000'000;
+    return {0, u - 10 * q1, q1 - 10 * q2, q2 - 10 * q3, q3 - 10 * q4, q4 - 10 * q5, q5 - 10 * q6, q6};
 }
 
 // The longest units word ("three", "seven", "eight") has five characters, so half a block
