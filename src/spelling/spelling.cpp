@@ -191,24 +191,27 @@ constexpr std::size_t LongestWord = 9;
                          [&word, length](End end) { return AddIf(end, true, word, length); });
 }
 
-// Twenty to ninety-nine: the tens part alone. A function of its own, whose few registers make
-// a shorter entry and exit than those of the five pieces; at two digits that difference is a
-// good part of all the work beyond the making of the string.
-[[gnu::noinline]] std::u16string SpellTensPart(std::int32_t N) {
+// Twenty-one to ninety-nine, but for the tens alone: a tens word, "-" and a units word, with
+// none of the choices of the whole tens part, which a number of two digits of its own does not
+// need. A function of its own, whose few registers make a shorter entry and exit than those of
+// the five pieces; at two digits that difference is a good part of all the work beyond the
+// making of the string.
+[[gnu::noinline]] std::u16string SpellTensAndUnits(std::int32_t N) {
     const auto n = static_cast<Digit>(N);
-    return WriteSpelling(TwoDigitsLength + BlockLength, [n](End end) { return AddTens(end, n / 10, n % 10); });
+    const Digit tens = n / 10;
+    const Digit units = n - 10 * tens;
+    return WriteSpelling(TwoDigitsLength + BlockLength, [tens, units](End end) {
+        // The block of a tens word carries the hyphen after it.
+        const Digit index = 10 * tens;
+        end = AddIf(end, true, WordBlocks[index], WordLengths[index] + HyphenText.size());
+        return AddUnitsWord(end, units);
+    });
 }
 
 // A hundred and up: the five pieces. Out of line, so that shorter numbers do not pay for this
 // one's stack frame.
 [[gnu::noinline]] std::u16string SpellPieces(std::int32_t N) {
-    // Room for the longest spelling of a number of N's size, rather than of any number, so
-    // that a short spelling does not hold room for a long one.
-    const std::size_t longest = N < 1'000     ? LongestBelowThousand
-                                : N < 100'000 ? LongestBelowHundredThousand
-                                : N < 1'000'000 ? LongestBelowMillion
-                                                : MaxSpellingLength;
-    return WriteSpelling(longest + BlockLength, [N](End end) {
+    return WriteSpelling(MaxSpellingLength + BlockLength, [N](End end) {
         const Digits d = SplitDigits(N);
         // Below a thousand the first three parts are empty, below a hundred thousand the
         // first two and below a million the first. The tests cost nothing when numbers of
@@ -274,6 +277,6 @@ void FillNumberWords() {
     if (N < 20 || (N < 100 && index % 10 == 0))
         return SpellWord(index);
     if (N < 100)
-        return SpellTensPart(N);
+        return SpellTensAndUnits(N);
     return SpellPieces(N);
 }
