@@ -197,10 +197,10 @@ constexpr std::size_t LongestWord = 9;
 // the five pieces; at two digits that difference is a good part of all the work beyond the
 // making of the string.
 [[gnu::noinline]] std::u16string SpellTensAndUnits(std::int32_t N) {
-    const auto n = static_cast<Digit>(N);
-    const Digit tens = n / 10;
-    const Digit units = n - 10 * tens;
-    return WriteSpelling(TwoDigitsLength + BlockLength, [tens, units](End end) {
+    return WriteSpelling(TwoDigitsLength + BlockLength, [N](End end) {
+        const auto n = static_cast<Digit>(N);
+        const Digit tens = n / 10;
+        const Digit units = n % 10;
         // The block of a tens word carries the hyphen after it.
         const Digit index = 10 * tens;
         end = AddIf(end, true, WordBlocks[index], WordLengths[index] + HyphenText.size());
@@ -274,7 +274,7 @@ void FillNumberWords() {
     // word of N (zero included) or the teen word of its units digit, which both sit at index
     // N. So is the tens part of a multiple of ten below a hundred, the tens word at index N.
     const auto index = static_cast<std::size_t>(N);
-    if (N < 20 || (N < 100 && index % 10 == 0))
+    if (N < 20 || (N < 100 && N % 10 == 0))
         return SpellWord(index);
     if (N < 100)
         return SpellTensAndUnits(N);
