@@ -211,7 +211,13 @@ constexpr std::size_t LongestWord = 9;
 // A hundred and up: the five pieces. Out of line, so that shorter numbers do not pay for this
 // one's stack frame.
 [[gnu::noinline]] std::u16string SpellPieces(std::int32_t N) {
-    return WriteSpelling(MaxSpellingLength + BlockLength, [N](End end) {
+    // Room for the longest spelling of a number of N's size rather than of any number, so that
+    // the string takes about as much memory as its text needs, as a copy of it would.
+    const std::size_t longest = N < 1'000     ? LongestBelowThousand
+                                : N < 100'000 ? LongestBelowHundredThousand
+                                : N < 1'000'000 ? LongestBelowMillion
+                                                : MaxSpellingLength;
+    return WriteSpelling(longest + BlockLength, [N](End end) {
         const Digits d = SplitDigits(N);
         // Below a thousand the first three parts are empty, below a hundred thousand the
         // first two and below a million the first. The tests cost nothing when numbers of
