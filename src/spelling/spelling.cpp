@@ -55,8 +55,8 @@ constexpr Block HundredBlock = MakeBlock(HundredAndText);
 std::array<Block, 91> WordBlocks{};
 std::array<std::uint8_t, 91> WordLengths{};
 
-// The spelling is written into a buffer with room for one block past the longest spelling;
-// End is where the next piece goes. Each step takes the end and hands back the new one, so
+// The spelling is written into storage with room for one block past its longest possible end
+// (see WriteSpelling); End is where the next piece goes. Each step takes the end and hands back the new one, so
 // that the end stays in a register: kept in a member next to the buffer, it was stored and
 // loaded again around every block, since a block copy might as well have written it.
 using End = char16_t*;
@@ -85,8 +85,8 @@ using Digits = std::array<Digit, 8>;
 
 // A digit is the number divided by its place value, less ten times the number divided by the
 // next place value. Each quotient comes straight from the number, and a division by a constant
-// is a multiplication: seven of them, side by side, rather than a division and a remainder per
-// digit.
+// is a multiplication: six of them, side by side, where a division and a remainder per digit
+// took twice as many.
 Digits SplitDigits(std::int32_t n) {
     const auto u = static_cast<std::uint32_t>(n);
     const std::uint32_t q1 = u / 10;
@@ -154,11 +154,12 @@ constexpr std::size_t LongestBelowMillion =
     LongestBelowThousand + ThousandText.size() + LongestBelowThousand;
 static_assert(LongestUnitsWord + MillionText.size() + LongestBelowMillion == MaxSpellingLength);
 
-// The pieces are written straight into the string that is returned, made with room for the
-// longest spelling of its kind and one block more; its length is then set to where the pieces
-// end. Written into a buffer first, the text had to be copied into a new string afterwards,
-// which cost as much again as writing it. The string's own storage can be written into this
-// way only since C++23, which is why this library is built as C++23.
+// Makes the string that is returned, with room for the given number of characters, and lets
+// write put the pieces straight into its storage; the string's length is then set to where
+// write left the end. Written into a buffer of our own first, the text had to be copied into a
+// new string afterwards, which cost about a third of the time of a spelling. Writing into a
+// string's own storage takes resize_and_overwrite, new in C++23, which is why this one
+// library is built as C++23.
 template <typename Write>
 std::u16string WriteSpelling(std::size_t room, Write write) {
     std::u16string text;
@@ -168,8 +169,11 @@ std::u16string WriteSpelling(std::size_t room, Write write) {
     return text;
 }
 
-// The most characters that a string holds in the object itself, with no allocation.
-constexpr std::size_t InObjectLength = std::u16string().capacity();
+// The most characters that a string of the GNU library holds in the object itself, with no
+// allocation (std::u16string().capacity(), which not every compiler can work out as a constant).
+// With another library the spelling of a word this short stays the same; only its string might
+// then be allocated.
+constexpr std::size_t InObjectLength = 7;
 static_assert(InObjectLength <= BlockLength);
 
 // The longest word, "seventeen".
@@ -270,7 +274,12 @@ void FillNumberWords() {
         WordBlocks[10 * t].Text[NumberWords[10 * t].size()] = HyphenText[0];
 }
 
-[[gnu::no_stack_protector]] std::u16string SpellNumber(std::int32_t N) {
+// No stack guard here: this function has no buffer of its own, and the strings it hands on are
+// made in the caller's storage. The compiler guarded it all the same, for the array inside the
+// strings it passes through, at 8 or 9 instructions a call: an eighth of a one-word spelling,
+// with its copy and its release counted in, and more than the spelling of two digits has to
+// spare.
+__attribute__((no_stack_protector)) std::u16string SpellNumber(std::int32_t N) {
     if (N < 0 || N > 9'999'999)
         ThrowOutOfRange(N);
     if (NumberWords[0].empty())
