@@ -138,9 +138,11 @@ End AddMillionsPart(End out, const Digits& d) {
     return AddIf(out, d[7] > 0, MillionBlock, MillionText.size());
 }
 
-End AddThousandsPart(End out, const Digits& d) {
+// The words of the two lower thousands digits and " thousand, ", which is wanted when any of
+// the three thousands digits is not zero; the caller says whether that is so.
+End AddThousandsPart(End out, const Digits& d, bool wanted) {
     out = AddTens(out, d[5], d[4]);
-    return AddIf(out, d[6] + d[5] + d[4] > 0, ThousandBlock, ThousandText.size());
+    return AddIf(out, wanted, ThousandBlock, ThousandText.size());
 }
 
 // The longest spellings of numbers below a thousand, below a hundred thousand and below a
@@ -228,12 +230,17 @@ constexpr std::size_t LongestWord = 9;
         // one length come in a row, and they spare shorter numbers the pieces of the parts
         // they do not have; the pieces' own tests would leave those out anyway.
         if (N >= 1'000) {
+            // From a thousand to a million the thousands digits are never all zero; from a
+            // million up they can be, as in 1,000,000, which has no thousands part.
+            bool thousands = true;
             if (N >= 100'000) {
-                if (N >= 1'000'000)
+                if (N >= 1'000'000) {
                     end = AddMillionsPart(end, d);
+                    thousands = d[6] + d[5] + d[4] > 0;
+                }
                 end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
             }
-            end = AddThousandsPart(end, d);
+            end = AddThousandsPart(end, d, thousands);
         }
         end = AddHundreds(end, d[3], d[2], d[1]);
         // The tens part. Its one other case, "zero" for the number 0, is spelled as a word.
