@@ -126,11 +126,11 @@ End AddHundreds(End out, Digit hundreds, Digit tens, Digit units) {
     // 10 * tens + units for the teens and 10 * tens for the rest. Its block carries the
     // hyphen of a tens word, counted in when a units word follows. A tens digit of 0 gives
     // index 0, whose length is 0.
-    const bool teen = tens == 1;
-    const Digit index = 10 * tens + (units & Mask(teen));
+    const std::size_t teen = Mask(tens == 1);
+    const Digit index = 10 * tens + (units & teen);
     const std::size_t hyphen = tens >= 2 && units > 0 ? HyphenText.size() : 0;
     out = AddIf(out, true, WordBlocks[index], WordLengths[index] + hyphen);
-    return AddUnitsWordIf(out, !teen, units);
+    return AddIf<UnitsWordChars>(out, true, WordBlocks[units], WordLengths[units] & ~teen);
 }
 
 End AddMillionsPart(End out, const Digits& d) {
