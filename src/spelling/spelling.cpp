@@ -139,9 +139,10 @@ End AddMillionsPart(End out, const Digits& d) {
 }
 
 // The words of the two lower thousands digits and " thousand, ", which is wanted when any of
-// the three thousands digits is not zero; the caller says whether that is so.
-End AddThousandsPart(End out, const Digits& d, bool wanted) {
-    out = AddTens(out, d[5], d[4]);
+// the three thousands digits is not zero; the caller says whether that is so, and whether the
+// number has a ten-thousands digit: below ten thousand, the words are the units word alone.
+End AddThousandsPart(End out, const Digits& d, bool wanted, bool tens) {
+    out = tens ? AddTens(out, d[5], d[4]) : AddUnitsWord(out, d[4]);
     return AddIf(out, wanted, ThousandBlock, ThousandText.size());
 }
 
@@ -240,7 +241,7 @@ constexpr std::size_t LongestWord = 9;
                 }
                 end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
             }
-            end = AddThousandsPart(end, d, thousands);
+            end = AddThousandsPart(end, d, thousands, N >= 10'000);
         }
         end = AddHundreds(end, d[3], d[2], d[1]);
         // The tens part. Its one other case, "zero" for the number 0, is spelled as a word.
