@@ -198,6 +198,9 @@ constexpr std::size_t LongestWord = 9;
                          [&word, length](End end) { return AddIf(end, true, word, length); });
 }
 
+// The longest tens word with its hyphen, "seventy-", has eight characters: half a block.
+constexpr std::size_t TensWordChars = BlockLength / 2;
+
 // Twenty-one to ninety-nine, but for the tens alone: a tens word, "-" and a units word, with
 // none of the choices of the whole tens part, which a number of two digits of its own does not
 // need. A function of its own, whose few registers make a shorter entry and exit than those of
@@ -210,7 +213,8 @@ constexpr std::size_t LongestWord = 9;
         const Digit units = n % 10;
         // The block of a tens word carries the hyphen after it.
         const Digit index = 10 * tens;
-        end = AddIf(end, true, WordBlocks[index], WordLengths[index] + HyphenText.size());
+        end = AddIf<TensWordChars>(end, true, WordBlocks[index],
+                                   WordLengths[index] + HyphenText.size());
         return AddUnitsWord(end, units);
     });
 }
@@ -292,14 +296,15 @@ __attribute__((no_stack_protector)) std::u16string SpellNumber(std::int32_t N) {
         ThrowOutOfRange(N);
     if (NumberWords[0].empty())
         ThrowNotFilled();
+    const auto n = static_cast<std::uint32_t>(N);
 
     // Below twenty every part but the tens part is empty, and that is one word: the units
     // word of N (zero included) or the teen word of its units digit, which both sit at index
     // N. So is the tens part of a multiple of ten below a hundred, the tens word at index N.
-    const auto index = static_cast<std::size_t>(N);
-    if (N < 20 || (N < 100 && N % 10 == 0))
-        return SpellWord(index);
-    if (N < 100)
+    if (n < 100) {
+        if (n < 20 || n % 10 == 0)
+            return SpellWord(n);
         return SpellTensAndUnits(N);
+    }
     return SpellPieces(N);
 }
