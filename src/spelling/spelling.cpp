@@ -56,9 +56,10 @@ std::array<Block, 91> WordBlocks{};
 std::array<std::uint8_t, 91> WordLengths{};
 
 // The spelling is written into storage with room for one block past its longest possible end
-// (see WriteSpelling); End is where the next piece goes. Each step takes the end and hands back the new one, so
-// that the end stays in a register: kept in a member next to the buffer, it was stored and
-// loaded again around every block, since a block copy might as well have written it.
+// (see WriteSpelling); End is where the next piece goes. Each step takes the end and hands back
+// the new one, so that the end stays in a register: kept in a member next to the storage, it
+// was stored and loaded again around every block, since a block copy might as well have
+// written it.
 using End = char16_t*;
 
 // All ones when wanted, all zeros when not: a length and-ed with it is counted in or left
@@ -95,7 +96,8 @@ Digits SplitDigits(std::int32_t n) {
     const std::uint32_t q4 = u / 10'000;
     const std::uint32_t q5 = u / 100'000;
     const std::uint32_t q6 = u / 1'000'000;
-    return {0, u - 10 * q1, q1 - 10 * q2, q2 - 10 * q3, q3 - 10 * q4, q4 - 10 * q5, q5 - 10 * q6, q6};
+    return {0, u - 10 * q1, q1 - 10 * q2, q2 - 10 * q3, q3 - 10 * q4, q4 - 10 * q5, q5 - 10 * q6,
+            q6};
 }
 
 // The longest units word ("three", "seven", "eight") has five characters, so half a block
@@ -160,11 +162,10 @@ static_assert(LongestUnitsWord + MillionText.size() + LongestBelowMillion == Max
 // Makes the string that is returned, with room for the given number of characters, and lets
 // write put the pieces straight into its storage; the string's length is then set to where
 // write left the end. Written into a buffer of our own first, the text had to be copied into a
-// new string afterwards, which cost about a third of the time of a spelling. Writing into a
+// new string afterwards, which took a sixth to a fifth of the time of a spelling. Writing into a
 // string's own storage takes resize_and_overwrite, new in C++23, which is why this one
 // library is built as C++23.
-template <typename Write>
-std::u16string WriteSpelling(std::size_t room, Write write) {
+template <typename Write> std::u16string WriteSpelling(std::size_t room, Write write) {
     std::u16string text;
     text.resize_and_overwrite(room, [&write](char16_t* begin, std::size_t) {
         return static_cast<std::size_t>(write(begin) - begin);
@@ -224,8 +225,8 @@ constexpr std::size_t TensWordChars = BlockLength / 2;
 [[gnu::noinline]] std::u16string SpellPieces(std::int32_t N) {
     // Room for the longest spelling of a number of N's size rather than of any number, so that
     // the string takes about as much memory as its text needs, as a copy of it would.
-    const std::size_t longest = N < 1'000     ? LongestBelowThousand
-                                : N < 100'000 ? LongestBelowHundredThousand
+    const std::size_t longest = N < 1'000       ? LongestBelowThousand
+                                : N < 100'000   ? LongestBelowHundredThousand
                                 : N < 1'000'000 ? LongestBelowMillion
                                                 : MaxSpellingLength;
     return WriteSpelling(longest + BlockLength, [N](End end) {
