@@ -10,8 +10,13 @@ build=build/release
 [ -f "$build/compile_commands.json" ] || cmake --preset release >/dev/null
 # The moc files must exist for the sources that include them.
 cmake --build "$build" --target trenumero >/dev/null
+# clang-tidy 14 knows C++23, which the spelling library is built as, only by its old name
+# c++2b; it reads a copy of the compile commands with that name put in.
+db=$(mktemp -d)
+trap 'rm -rf "$db"' EXIT
+sed 's/-std=c++23/-std=c++2b/g' "$build/compile_commands.json" >"$db/compile_commands.json"
 # clang-tidy counts the warnings it suppressed in the headers it left out on standard
 # error; only the findings matter.
 find src -name '*.cpp' -print0 |
-    xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet 2> >(grep -v 'warnings\? generated' >&2)
+    xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$db" --quiet 2> >(grep -v 'warnings\? generated' >&2)
 echo "clang-tidy: no findings"

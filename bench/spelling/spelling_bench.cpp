@@ -66,10 +66,13 @@ void IcuFree(const void*, void* p) { std::free(p); }
 // ---- The numbers ------------------------------------------------------------------------------
 namespace {
 
-// Small enough that the copy floor's ready spellings stay in the processor's caches (at seven
-// digits they take about 3 MB), so that the floor is the cost of the copy and not of fetching
-// its source from memory; large enough that no side can learn the sequence of numbers.
-constexpr std::size_t SetSize = 16'384;
+// Small enough that the copy floor's ready spellings stay in the processor's own second-level
+// cache (at seven digits, with their string objects, about 0.4 MB), so that the floor is the
+// cost of the copy and not of fetching its source from further away; large enough that no side
+// can learn the sequence of numbers. With 16,384 numbers (3 MB) the floor depended on the
+// shared cache and on the heap that the other sides left behind: from one run to the next it
+// moved by up to a factor of six at three to five digits, and our ratio to it with it.
+constexpr std::size_t SetSize = 2048;
 constexpr std::uint32_t Seed = 20'240'607;
 
 struct NumberSet {

@@ -55,10 +55,11 @@ constexpr Block HundredBlock = MakeBlock(HundredAndText);
 std::array<Block, 91> WordBlocks{};
 std::array<std::uint8_t, 91> WordLengths{};
 
-// The spelling is written into a buffer with room for one block past the longest spelling;
-// End is where the next piece goes. Each step takes the end and hands back the new one, so
-// that the end stays in a register: kept in a member next to the buffer, it was stored and
-// loaded again around every block, since a block copy might as well have written it.
+// The spelling is written into storage with room for one block past its longest possible end
+// (see WriteSpelling); End is where the next piece goes. Each step takes the end and hands back
+// the new one, so that the end stays in a register: kept in a member next to the storage, it
+// was stored and loaded again around every block, since a block copy might as well have
+// written it.
 using End = char16_t*;
 
 // All ones when wanted, all zeros when not: a length and-ed with it is counted in or left
@@ -83,19 +84,20 @@ using Digit = std::size_t;
 // d[1] is the units digit, d[2] the tens and so on up to d[7], the millions.
 using Digits = std::array<Digit, 8>;
 
-// Each digit comes from its own division rather than from the quotient of the one below:
-// divisions by constants become multiplications, and these run side by side instead of as
-// a chain of seven.
+// A digit is the number divided by its place value, less ten times the number divided by the
+// next place value. Each quotient comes straight from the number, and a division by a constant
+// is a multiplication: six of them, side by side, where a division and a remainder per digit
+// took twice as many.
 Digits SplitDigits(std::int32_t n) {
     const auto u = static_cast<std::uint32_t>(n);
-    return {0,
-            u % 10,
-            u / 10 % 10,
-            u / 100 % 10,
-            u / 1'000 % 10,
-            u / 10'000 % 10,
-            u / 100'000 % 10,
-            u / 1'000'000};
+    const std::uint32_t q1 = u / 10;
+    const std::uint32_t q2 = u / 100;
+    const std::uint32_t q3 = u / 1'000;
+    const std::uint32_t q4 = u / 10'000;
+    const std::uint32_t q5 = u / 100'000;
+    const std::uint32_t q6 = u / 1'000'000;
+    return {0, u - 10 * q1, q1 - 10 * q2, q2 - 10 * q3, q3 - 10 * q4, q4 - 10 * q5, q5 - 10 * q6,
+            q6};
 }
 
 // The longest units word ("three", "seven", "eight") has five characters, so half a block
@@ -126,11 +128,11 @@ End AddHundreds(End out, Digit hundreds, Digit tens, Digit units) {
     // 10 * tens + units for the teens and 10 * tens for the rest. Its block carries the
     // hyphen of a tens word, counted in when a units word follows. A tens digit of 0 gives
     // index 0, whose length is 0.
-    const bool teen = tens == 1;
-    const Digit index = 10 * tens + (units & Mask(teen));
+    const std::size_t teen = Mask(tens == 1);
+    const Digit index = 10 * tens + (units & teen);
     const std::size_t hyphen = tens >= 2 && units > 0 ? HyphenText.size() : 0;
     out = AddIf(out, true, WordBlocks[index], WordLengths[index] + hyphen);
-    return AddUnitsWordIf(out, !teen, units);
+    return AddIf<UnitsWordChars>(out, true, WordBlocks[units], WordLengths[units] & ~teen);
 }
 
 End AddMillionsPart(End out, const Digits& d) {
@@ -138,43 +140,118 @@ End AddMillionsPart(End out, const Digits& d) {
     return AddIf(out, d[7] > 0, MillionBlock, MillionText.size());
 }
 
-End AddThousandsPart(End out, const Digits& d) {
-    out = AddTens(out, d[5], d[4]);
-    return AddIf(out, d[6] + d[5] + d[4] > 0, ThousandBlock, ThousandText.size());
+// The words of the two lower thousands digits and " thousand, ", which is wanted when any of
+// the three thousands digits is not zero; the caller says whether that is so, and whether the
+// number has a ten-thousands digit: below ten thousand, the words are the units word alone.
+End AddThousandsPart(End out, const Digits& d, bool wanted, bool tens) {
+    out = tens ? AddTens(out, d[5], d[4]) : AddUnitsWord(out, d[4]);
+    return AddIf(out, wanted, ThousandBlock, ThousandText.size());
 }
 
-// Twenty to ninety-nine: the tens part alone. A function of its own, whose few registers
-// and small buffer make a shorter entry and exit than those of the five pieces; at two
-// digits that difference is a good part of all the work beyond the copy into the string.
-[[gnu::noinline]] std::u16string SpellTensPart(std::int32_t N) {
-    const auto n = static_cast<Digit>(N);
-    char16_t text[TwoDigitsLength + BlockLength];
-    const End end = AddTens(text, n / 10, n % 10);
-    return {text, static_cast<std::size_t>(end - text)};
+// The longest spellings of numbers below a thousand, below a hundred thousand and below a
+// million: 373, 77,373 and 373,373, made of the longest words of each piece.
+constexpr std::size_t LongestUnitsWord = 5; // "three", "seven", "eight"
+constexpr std::size_t LongestBelowThousand =
+    LongestUnitsWord + HundredAndText.size() + TwoDigitsLength;
+constexpr std::size_t LongestBelowHundredThousand =
+    TwoDigitsLength + ThousandText.size() + LongestBelowThousand;
+constexpr std::size_t LongestBelowMillion =
+    LongestBelowThousand + ThousandText.size() + LongestBelowThousand;
+static_assert(LongestUnitsWord + MillionText.size() + LongestBelowMillion == MaxSpellingLength);
+
+// Makes the string that is returned, with room for the given number of characters, and lets
+// write put the pieces straight into its storage; the string's length is then set to where
+// write left the end. Written into a buffer of our own first, the text had to be copied into a
+// new string afterwards, which took a sixth to a fifth of the time of a spelling. Writing into a
+// string's own storage takes resize_and_overwrite, new in C++23, which is why this one
+// library is built as C++23.
+template <typename Write> std::u16string WriteSpelling(std::size_t room, Write write) {
+    std::u16string text;
+    text.resize_and_overwrite(room, [&write](char16_t* begin, std::size_t) {
+        return static_cast<std::size_t>(write(begin) - begin);
+    });
+    return text;
 }
 
-// A hundred and up: the five pieces. Out of line, so that the one-word spellings below
-// twenty do not pay for this one's stack frame and buffer.
+// The most characters that a string of the GNU library holds in the object itself, with no
+// allocation (std::u16string().capacity(), which not every compiler can work out as a constant).
+// With another library the spelling of a word this short stays the same; only its string might
+// then be allocated.
+constexpr std::size_t InObjectLength = 7;
+static_assert(InObjectLength <= BlockLength);
+
+// The longest word, "seventeen".
+constexpr std::size_t LongestWord = 9;
+
+// A spelling of one word: the number 0, the units and the teens, and the tens from twenty to
+// ninety when they stand alone. A word short enough to be held in the string object itself is
+// copied there with a copy of constant length, which needs no call; the rest get an
+// allocation like any longer spelling.
+[[gnu::noinline]] std::u16string SpellWord(std::size_t index) {
+    const std::size_t length = NumberWords[index].size();
+    const Block& word = WordBlocks[index];
+    if (length <= InObjectLength)
+        return WriteSpelling(InObjectLength, [&word, length](End begin) {
+            std::memcpy(begin, word.Text.data(), InObjectLength * sizeof(char16_t));
+            return begin + length;
+        });
+    return WriteSpelling(LongestWord + BlockLength,
+                         [&word, length](End end) { return AddIf(end, true, word, length); });
+}
+
+// The longest tens word with its hyphen, "seventy-", has eight characters: half a block.
+constexpr std::size_t TensWordChars = BlockLength / 2;
+
+// Twenty-one to ninety-nine, but for the tens alone: a tens word, "-" and a units word, with
+// none of the choices of the whole tens part, which a number of two digits of its own does not
+// need. A function of its own, whose few registers make a shorter entry and exit than those of
+// the five pieces; at two digits that difference is a good part of all the work beyond the
+// making of the string.
+[[gnu::noinline]] std::u16string SpellTensAndUnits(std::int32_t N) {
+    return WriteSpelling(TwoDigitsLength + BlockLength, [N](End end) {
+        const auto n = static_cast<Digit>(N);
+        const Digit tens = n / 10;
+        const Digit units = n % 10;
+        // The block of a tens word carries the hyphen after it.
+        const Digit index = 10 * tens;
+        end = AddIf<TensWordChars>(end, true, WordBlocks[index],
+                                   WordLengths[index] + HyphenText.size());
+        return AddUnitsWord(end, units);
+    });
+}
+
+// A hundred and up: the five pieces. Out of line, so that shorter numbers do not pay for this
+// one's stack frame.
 [[gnu::noinline]] std::u16string SpellPieces(std::int32_t N) {
-    const Digits d = SplitDigits(N);
-    char16_t text[MaxSpellingLength + BlockLength];
-    End end = text;
-    // Below a thousand the first three parts are empty, below a hundred thousand the first
-    // two and below a million the first. The tests cost nothing when numbers of one length
-    // come in a row, and they spare shorter numbers the pieces of the parts they do not
-    // have; the pieces' own tests would leave those out anyway.
-    if (N >= 1'000) {
-        if (N >= 100'000) {
-            if (N >= 1'000'000)
-                end = AddMillionsPart(end, d);
-            end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
+    // Room for the longest spelling of a number of N's size rather than of any number, so that
+    // the string takes about as much memory as its text needs, as a copy of it would.
+    const std::size_t longest = N < 1'000       ? LongestBelowThousand
+                                : N < 100'000   ? LongestBelowHundredThousand
+                                : N < 1'000'000 ? LongestBelowMillion
+                                                : MaxSpellingLength;
+    return WriteSpelling(longest + BlockLength, [N](End end) {
+        const Digits d = SplitDigits(N);
+        // Below a thousand the first three parts are empty, below a hundred thousand the
+        // first two and below a million the first. The tests cost nothing when numbers of
+        // one length come in a row, and they spare shorter numbers the pieces of the parts
+        // they do not have; the pieces' own tests would leave those out anyway.
+        if (N >= 1'000) {
+            // From a thousand to a million the thousands digits are never all zero; from a
+            // million up they can be, as in 1,000,000, which has no thousands part.
+            bool thousands = true;
+            if (N >= 100'000) {
+                if (N >= 1'000'000) {
+                    end = AddMillionsPart(end, d);
+                    thousands = d[6] + d[5] + d[4] > 0;
+                }
+                end = AddHundreds(end, d[6], d[5], d[4]); // the high hundreds, of the thousands
+            }
+            end = AddThousandsPart(end, d, thousands, N >= 10'000);
         }
-        end = AddThousandsPart(end, d);
-    }
-    end = AddHundreds(end, d[3], d[2], d[1]);
-    // The tens part. Its one other case, "zero" for the number 0, is spelled as a word.
-    end = AddTens(end, d[2], d[1]);
-    return {text, static_cast<std::size_t>(end - text)};
+        end = AddHundreds(end, d[3], d[2], d[1]);
+        // The tens part. Its one other case, "zero" for the number 0, is spelled as a word.
+        return AddTens(end, d[2], d[1]);
+    });
 }
 
 // The throws live out of line, so that the making of their messages stays out of the way
@@ -210,22 +287,25 @@ void FillNumberWords() {
         WordBlocks[10 * t].Text[NumberWords[10 * t].size()] = HyphenText[0];
 }
 
-std::u16string SpellNumber(std::int32_t N) {
+// No stack guard here: this function has no buffer of its own, and the strings it hands on are
+// made in the caller's storage. The compiler guarded it all the same, for the array inside the
+// strings it passes through, at 8 or 9 instructions a call: an eighth of a one-word spelling,
+// with its copy and its release counted in, and more than the spelling of two digits has to
+// spare.
+__attribute__((no_stack_protector)) std::u16string SpellNumber(std::int32_t N) {
     if (N < 0 || N > 9'999'999)
         ThrowOutOfRange(N);
     if (NumberWords[0].empty())
         ThrowNotFilled();
+    const auto n = static_cast<std::uint32_t>(N);
 
     // Below twenty every part but the tens part is empty, and that is one word: the units
     // word of N (zero included) or the teen word of its units digit, which both sit at index
-    // N. Copied straight from the table it costs what any copy of a word costs, where the
-    // pieces would double that for the numbers a learner at the slider's low end sees all
-    // the time. (Copied from the blocks instead, whose alignment the compiler knows, the copy
-    // was expanded inline into a string instruction that is slow to start, and took twice
-    // as long.)
-    if (N < 20)
-        return std::u16string(NumberWords[static_cast<std::size_t>(N)]);
-    if (N < 100)
-        return SpellTensPart(N);
+    // N. So is the tens part of a multiple of ten below a hundred, the tens word at index N.
+    if (n < 100) {
+        if (n < 20 || n % 10 == 0)
+            return SpellWord(n);
+        return SpellTensAndUnits(N);
+    }
     return SpellPieces(N);
 }
