@@ -104,12 +104,10 @@ Digits SplitDigits(std::int32_t n) {
 // holds any of them, and half a block is a single vector move.
 constexpr std::size_t UnitsWordChars = BlockLength / 2;
 
-End AddUnitsWordIf(End out, bool wanted, Digit u) {
-    return AddIf<UnitsWordChars>(out, wanted, WordBlocks[u], WordLengths[u]);
-}
-
 // The units word of a digit; nothing for 0, whose piece has length 0.
-End AddUnitsWord(End out, Digit u) { return AddUnitsWordIf(out, true, u); }
+End AddUnitsWord(End out, Digit u) {
+    return AddIf<UnitsWordChars>(out, true, WordBlocks[u], WordLengths[u]);
+}
 
 // A hundreds digit with the two digits below it: "five hundred and " or "five hundred";
 // nothing when the hundreds digit is zero.
