@@ -1,22 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Trenumero developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
+#include "desktop.h"
 #include "form1.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-// Qt aborts when it cannot reach a display; say so plainly instead.
-bool DisplayAvailable() {
-    return std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY") ||
-           std::getenv("WAYLAND_DISPLAY");
-}
 
 // The window icon, from the sizes drawn for small pixel grids (scaling a large one
 // down blurs it). Larger sizes come from the icon theme the package installs.
@@ -30,15 +22,11 @@ void SetWindowIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!DisplayAvailable()) {
-        std::fputs("trenumero: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
-                   "are not set). Start it from a desktop session.\n",
-                   stderr);
+    if (!DisplayReady())
         return 1;
-    }
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("cz.trenumero.Trenumero"));
-    RegisterTahoma();
+    RegisterFonts();
 
     // Form1 is set before its creation handler runs, which may use it.
     TForm1 form;

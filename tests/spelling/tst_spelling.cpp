@@ -5,6 +5,7 @@
 // rule-based spell-out as an independent oracle, the style invariants, independence of calls
 // and the out-of-range errors. The "not filled yet" case is in tst_spelling_unfilled.cpp.
 #include "spelling.h"
+#include "spellings_digest.h"
 
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -252,6 +254,7 @@ void TestSpelling::everyNumberMatchesIcu() {
     };
 
     qint64 checked = 0;
+    auto hasher = std::make_unique<SpellingsHasher>();
     std::size_t longest = 0;
     std::int32_t longestAt = -1;
     icu::UnicodeString icuText;
@@ -261,6 +264,7 @@ void TestSpelling::everyNumberMatchesIcu() {
     for (std::int32_t n = 0; n <= Largest && problemCount < GiveUpAfter; ++n) {
         const std::u16string ours = SpellNumber(n);
         ++checked;
+        hasher->Add(ours);
 
         icuText.remove();
         icu.format.format(n, icuText);
@@ -292,6 +296,8 @@ void TestSpelling::everyNumberMatchesIcu() {
                        .arg(problemCount) +
                    problems.join(u'\n')));
     QCOMPARE(longest, std::size_t(88)); // 88 is the longest, and it is reached
+    // The fingerprint that the Windows build checks its spellings by stands for these.
+    QCOMPARE(hasher->Hex(), QByteArray(SpellingsDigest));
 }
 
 void TestSpelling::longestSpelling() {

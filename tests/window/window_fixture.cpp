@@ -4,7 +4,7 @@
 #include "window_fixture.h"
 
 #include "banner.h"
-#include "fonts.h"
+#include "desktop.h"
 #include "random.h"
 
 #include <QAbstractButton>
@@ -215,7 +215,7 @@ OffscreenSizeHintWarningFilter::~OffscreenSizeHintWarningFilter() {
 
 int RunTestObjects(int argc, char** argv, std::vector<std::unique_ptr<QObject>> tests) {
     QApplication app(argc, argv);
-    RegisterTahoma();
+    RegisterFonts();
     // A first argument that names a test class runs that class alone, with the rest
     // of the arguments (test functions, options) passed on to it.
     const char* only = argc > 1 ? argv[1] : "";
