@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,4 +31,11 @@ void RegisterFonts() {
     const QString path = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
     if (QFile::exists(path))
         QFontDatabase::addApplicationFont(path);
+}
+
+QMargins WindowFrame(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }

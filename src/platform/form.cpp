@@ -3,6 +3,8 @@
 
 #include "form.h"
 
+#include "desktop.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -51,6 +53,16 @@ TForm::TForm(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
+int TForm::Width() const {
+    const QMargins frame = WindowFrame(*this);
+    return width() + frame.left() + frame.right();
+}
+
+int TForm::Height() const {
+    const QMargins frame = WindowFrame(*this);
+    return height() + frame.top() + frame.bottom();
+}
+
 void TForm::SetHeight(int outer) {
     outerHeight_ = outer;
     frameApplied_ = false;
@@ -58,7 +70,8 @@ void TForm::SetHeight(int outer) {
 }
 
 void TForm::ApplyOuterHeight() {
-    const int frame = frameGeometry().height() - geometry().height();
+    const QMargins margins = WindowFrame(*this);
+    const int frame = margins.top() + margins.bottom();
     resize(width(), std::max(1, outerHeight_ - frame));
     // Before the window is mapped the frame reads as zero; the height is applied
     // again once the window system reports it.
@@ -72,7 +85,7 @@ void TForm::setVisible(bool visible) {
     // frame is drawn; applied here, the window shows at its outer height from the start
     // rather than growing by the frame until the learner first activates it.
     if (visible && outerHeight_ > 0 && !frameApplied_ && isWindow() &&
-        frameGeometry() != geometry())
+        !WindowFrame(*this).isNull())
         ApplyOuterHeight();
 }
 
@@ -80,7 +93,7 @@ bool TForm::event(QEvent* e) {
     const bool frameMayBeKnown = e->type() == QEvent::Move || e->type() == QEvent::Show ||
                                  e->type() == QEvent::WindowActivate;
     if (frameMayBeKnown && outerHeight_ > 0 && !frameApplied_ && isWindow() &&
-        frameGeometry() != geometry())
+        !WindowFrame(*this).isNull())
         ApplyOuterHeight();
     return QWidget::event(e);
 }

@@ -48,8 +48,8 @@ public:
     TCanvas Canvas{*this};
 
     // The outer size, frame included, as the window system reports it.
-    int Width() const { return frameGeometry().width(); }
-    int Height() const { return frameGeometry().height(); }
+    int Width() const;
+    int Height() const;
 
     // Sets the outer height; applied again once the frame is known after showing.
     void SetHeight(int outer);

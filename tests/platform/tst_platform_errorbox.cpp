@@ -341,8 +341,11 @@ void TestErrorBox::boxBelongsToTheWindowAndGivesTheFocusBack() {
     // windows; without one (a headless compositor) no window ever has it.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
-    QCOMPARE(QApplication::activeWindow(), active ? window.get() : nullptr);
-    QCOMPARE(QApplication::focusWidget(), active ? edit : nullptr);
+    // Windows itself makes a box it shows the active window, and, when the box closes,
+    // the window that owns it: there, the window has the focus back either way.
+    const bool focusBack = active || QGuiApplication::platformName() == QLatin1String("windows");
+    QTRY_COMPARE(QApplication::activeWindow(), focusBack ? window.get() : nullptr);
+    QCOMPARE(QApplication::focusWidget(), focusBack ? edit : nullptr);
 }
 
 // ---------------------------------------------------------------- handlers

@@ -6,6 +6,7 @@
 // painting, or an old one that was never painted over, shows up as it would to the learner.
 #include "form.h"
 #include "pixels.h"
+#include "windowsystem.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -167,9 +168,11 @@ void TestForm::resizeClears() {
     QTRY_VERIFY(CountPixels(OnScreen(*form), Red) > 0);
     form->resize(400, 240);
     QTRY_COMPARE(OnScreen(*form).size(), QSize(400, 240));
-    const QImage shown = OnScreen(*form);
-    QCOMPARE(CountPixels(shown, Background), shown.width() * shown.height());
     QCOMPARE(CountPixels(Rendered(*form), Red), 0);
+    if (UnderWine())
+        QSKIP("Wine's screen grab shows a resized window black");
+    // Windows resizes the window at once and has it painted in its own time.
+    QTRY_COMPARE(CountPixels(OnScreen(*form), Background), 400 * 240);
 }
 
 // Restoring clears the cells even when the size stays the same.
@@ -190,17 +193,9 @@ void TestForm::restoreFromMinimisedClears() {
 
 // ---------------------------------------------------------------- outer size
 
-namespace {
-
-QMargins Frame(const TForm& form) {
-    return form.windowHandle() ? form.windowHandle()->frameMargins() : QMargins();
-}
-
-} // namespace
-
 void TestForm::outerSizeIncludesFrame() {
     auto form = ShownForm({300, 200});
-    const QMargins frame = Frame(*form);
+    const QMargins frame = SystemFrame(*form);
     QCOMPARE(form->Width(), 300 + frame.left() + frame.right());
     QCOMPARE(form->Height(), 200 + frame.top() + frame.bottom());
 }
@@ -230,7 +225,7 @@ void TestForm::setHeight() {
     if (!beforeShowing)
         form.SetHeight(250);
     QTRY_COMPARE(form.Height(), 250);
-    const QMargins frame = Frame(form);
+    const QMargins frame = SystemFrame(form);
     QCOMPARE(form.height(), 250 - frame.top() - frame.bottom());
     QCOMPARE(form.width(), 688);
     QCOMPARE(form.Width(), 688 + frame.left() + frame.right());

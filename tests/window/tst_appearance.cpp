@@ -13,6 +13,7 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -202,6 +203,12 @@ private slots:
         FormUnderTest form;
         TEdit* edit = field == QLatin1String("Edit1") ? form->Edit1 : form->Edit2;
         QVERIFY(edit->font().bold());
+        // Every Windows has Tahoma's bold face in its font folder. A Windows desktop without
+        // it (Wine's, with the one free Tahoma fit to install) makes a bold up from the
+        // regular face in its own way, which no learner sees.
+        if (QGuiApplication::platformName() == QLatin1String("windows") &&
+            !QFile::exists(qEnvironmentVariable("WINDIR") + QStringLiteral("/Fonts/tahomabd.ttf")))
+            QSKIP("this Windows desktop has no Tahoma Bold");
         edit->setText(text);
         edit->setCursorPosition(0);
         edit->clearFocus();

@@ -7,6 +7,7 @@
 #include "colors.h"
 #include "edit.h"
 #include "radiobutton.h"
+#include "windowsystem.h"
 #include "trackbar.h"
 #include "window_fixture.h"
 
@@ -142,7 +143,8 @@ private slots:
         QCOMPARE(form->width(), 688);
         // The height is the outer one, frame included, as the window system reports it.
         QCOMPARE(form->Height(), 250);
-        QCOMPARE(form->frameGeometry().height(), 250);
+        const QMargins frame = SystemFrame(*form);
+        QCOMPARE(form->height() + frame.top() + frame.bottom(), 250);
         QCOMPARE(form->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(form->font().pointSize(), 8);
         QVERIFY(!form->font().bold());

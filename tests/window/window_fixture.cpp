@@ -155,6 +155,18 @@ void ErrorBoxWatcher::Poll() {
         modal->close();
         return;
     }
+    // A learner answers a box once the desktop has made it the active window. Clicked
+    // before that, as no learner can, the box would take the focus by the click itself
+    // (on Windows a box shares its owner's activation until then), and the field that
+    // the program readied under it would lose its selection. Where no window is ever
+    // made active (a headless compositor has no keyboard to give), the box is answered
+    // after a while all the same.
+    if (box != waiting_) {
+        waiting_ = box;
+        waitingSince_.start();
+    }
+    if (QApplication::activeWindow() != box && waitingSince_.elapsed() < ActivationWaitMs)
+        return;
     SeenBox seen;
     seen.Title = box->windowTitle();
     seen.Text = box->text();

@@ -9,8 +9,10 @@
 
 #include "form1.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTimer>
@@ -94,8 +96,11 @@ public:
 
 private:
     void Poll();
+    static constexpr int ActivationWaitMs = 2000;
     OffscreenSizeHintWarningFilter quiet_; // each box that shows sets that warning off
     QTimer timer_;
+    QPointer<QWidget> waiting_; // the box waiting to become the active window
+    QElapsedTimer waitingSince_;
 };
 
 // Replays the draws of NewNumber on the program's generator: numbers below 10^digits
