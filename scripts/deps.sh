@@ -38,3 +38,9 @@ TEST_PACKAGES=(libicu-dev libbenchmark-dev clang-14 libclang-rt-14-dev clang-tid
     desktop-file-utils appstream dpkg-dev file lintian reuse xvfb xauth xdotool libxcb1-dev
     pkg-config orca speech-dispatcher at-spi2-core dbus-daemon dbus-bin libglib2.0-bin openbox
     python3-pyatspi procps weston qt6-wayland)
+
+# What the Windows release (scripts/windows.sh) and its tests under Wine need on top: the
+# MinGW-w64 cross compiler, Wine with a virtual display and a window manager, the
+# installer builder, and the unpacker of the prebuilt Qt.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine wine64 nsis zstd python3 xvfb xauth openbox
+    xdotool x11-utils imagemagick)

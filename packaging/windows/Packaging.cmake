@@ -50,15 +50,13 @@ install(CODE "
             get_filename_component(type \${type} NAME)
             list(APPEND installed \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${type}/\${name}\")
         endforeach()
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \${installed}
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-all \${installed}
                         COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 
 # The packages: the program installed into a stage folder, stripped, then zipped and
 # wrapped in an installer.
 find_program(TRENUMERO_MAKENSIS makensis)
-set(TRENUMERO_STAGE_DIR ${PROJECT_BINARY_DIR}/stage)
-set(TRENUMERO_PACKAGE_DIR ${PROJECT_BINARY_DIR}/package)
 add_custom_target(windows_package
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${TRENUMERO_STAGE_DIR}
     COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${TRENUMERO_STAGE_DIR} --strip

@@ -9,7 +9,6 @@ set(windows_out ${PROJECT_BINARY_DIR}/packaging/windows)
 
 # The icon holds the sizes drawn for each pixel grid, as they are.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(TRENUMERO_ICON ${windows_out}/trenumero.ico)
 set(icon_images)
 foreach(size 16 24 32 48 256)
     list(APPEND icon_images ${PROJECT_SOURCE_DIR}/resources/icons/trenumero-${size}.png)
