@@ -177,6 +177,8 @@ void TestForm::resizeClears() {
 
 // Restoring clears the cells even when the size stays the same.
 void TestForm::restoreFromMinimisedClears() {
+    if (UnderWine())
+        QSKIP("Wine under an X window manager now and then leaves a restored window unexposed");
     auto form = ShownForm();
     const QSize size = form->size();
     Write(*form, {20, 40}, QStringLiteral("HHHH"), RedValue);
