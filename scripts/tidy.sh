@@ -17,6 +17,9 @@ trap 'rm -rf "$db"' EXIT
 sed 's/-std=c++23/-std=c++2b/g' "$build/compile_commands.json" >"$db/compile_commands.json"
 # clang-tidy counts the warnings it suppressed in the headers it left out on standard
 # error; only the findings matter.
-find src -name '*.cpp' -print0 |
-    xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$db" --quiet 2> >(grep -v 'warnings\? generated' >&2)
+# The sources this build compiles: the Windows ones (desktop_windows.cpp) are checked only
+# by the Windows build's own warnings.
+find src -name '*.cpp' -print0 | while IFS= read -r -d '' file; do
+    grep -q "\"file\": \"$PWD/$file\"" "$db/compile_commands.json" && printf '%s\0' "$file"
+done | xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$db" --quiet 2> >(grep -v 'warnings\? generated' >&2)
 echo "clang-tidy: no findings"
