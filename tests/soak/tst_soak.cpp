@@ -12,28 +12,34 @@
 #include "edit.h"
 #include "exception.h"
 #include "exercise.h"
+#include "memory.h"
 #include "radiobutton.h"
 #include "random.h"
 #include "random_learner.h"
 #include "spelling.h"
 #include "trackbar.h"
+#include "watchdog.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
 constexpr int Events = 100'000;
 constexpr int WarmUpEvents = 10'000;
-constexpr long AllowedGrowth = 1024 * 1024; // bytes of resident memory after warm-up
+constexpr std::int64_t AllowedGrowth = std::int64_t{1024} * 1024; // bytes resident after warm-up
+// The longest a step of the run may take before the run counts as hung. A single
+// gesture takes milliseconds even in the sanitizer build and under Wine (the run
+// prints its slowest); the bound leaves room for a machine that is busy with other
+// work, and still ends a hung run within a few minutes.
+constexpr std::chrono::seconds HangBound{60};
 constexpr TColor Green = 0x7DFF7D;
 
 std::optional<std::int32_t> ValueOf(const QString& text) {
@@ -44,12 +50,34 @@ std::optional<std::int32_t> ValueOf(const QString& text) {
     }
 }
 
-long ResidentBytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * sysconf(_SC_PAGESIZE) : -1;
+const char* GestureName(Gesture gesture) {
+    switch (gesture) {
+    case Gesture::MainButton:
+        return "MainButton";
+    case Gesture::NextButton:
+        return "NextButton";
+    case Gesture::ChooseLearning:
+        return "ChooseLearning";
+    case Gesture::ChooseTesting:
+        return "ChooseTesting";
+    case Gesture::SliderKey:
+        return "SliderKey";
+    case Gesture::SliderDrag:
+        return "SliderDrag";
+    case Gesture::SliderChannelClick:
+        return "SliderChannelClick";
+    case Gesture::Type:
+        return "Type";
+    case Gesture::Clear:
+        return "Clear";
+    case Gesture::TypeAnswer:
+        return "TypeAnswer";
+    case Gesture::TimerTick:
+        return "TimerTick";
+    case Gesture::Resize:
+        return "Resize";
+    }
+    return "an unknown gesture";
 }
 
 // The window's state that a gesture may change.
@@ -225,6 +253,7 @@ class SoakTest : public QObject {
 
 private slots:
     void randomGesturesKeepTheRules() {
+        ReachedStep(0, "opening the window");
         bool quit = false;
         connect(qApp, &QCoreApplication::aboutToQuit, this, [&quit] { quit = true; });
         FormUnderTest form(FormUnderTest::Timer::Running);
@@ -232,12 +261,16 @@ private slots:
         RandomLearner learner(77);
         ErrorBoxWatcher watcher;
         Expected x;
-        long residentAfterWarmUp = 0;
-        QElapsedTimer clock;
+        std::int64_t residentAfterWarmUp = -1;
+        QElapsedTimer clock, eventClock;
+        qint64 slowestEvent = 0;
         clock.start();
 
         for (int n = 1; n <= Events; ++n) {
+            eventClock.start();
+            ReachedStep(n, "choosing a gesture");
             const Event event = learner.Choose(*form);
+            ReachedStep(n, GestureName(event.gesture));
             const Fields before = Fields::Of(*form);
             if (Draws(event, before)) {
                 x.DigitsAtLastDraw = before.Digits;
@@ -259,16 +292,25 @@ private slots:
             QCOMPARE(watcher.Strangers, 0);
             QVERIFY(!quit);
             if (QTest::currentTestFailed())
-                QFAIL(qPrintable(
-                    QStringLiteral("at event %1, gesture %2").arg(n).arg(int(event.gesture))));
+                QFAIL(qPrintable(QStringLiteral("at event %1, gesture %2")
+                                     .arg(n)
+                                     .arg(QLatin1String(GestureName(event.gesture)))));
             if (n == WarmUpEvents)
                 residentAfterWarmUp = ResidentBytes();
+            slowestEvent = std::max(slowestEvent, eventClock.elapsed());
         }
 
-        const long growth = ResidentBytes() - residentAfterWarmUp;
-        qInfo("%d events in %lld ms: %d draws, %d error boxes, %d green and %d red verdicts; "
-              "resident memory grew by %ld KiB after warm-up",
-              Events, clock.elapsed(), draws_, boxes_, greens_, reds_, growth / 1024);
+        ReachedStep("checking the totals");
+        // A reading that fails would make the growth zero and the check below pass
+        // without having measured anything.
+        const std::int64_t residentAtEnd = ResidentBytes();
+        QVERIFY2(residentAfterWarmUp >= 0 && residentAtEnd >= 0,
+                 "the resident memory of the process could not be read");
+        const std::int64_t growth = residentAtEnd - residentAfterWarmUp;
+        qInfo("%d events in %lld ms (the slowest %lld ms): %d draws, %d error boxes, %d green "
+              "and %d red verdicts; resident memory grew by %lld KiB after warm-up",
+              Events, clock.elapsed(), slowestEvent, draws_, boxes_, greens_, reds_,
+              static_cast<long long>(growth / 1024));
         // Every kind of gesture and every outcome came up often enough to count.
         for (const auto& [gesture, count] : counts_)
             QVERIFY2(count >= 1000, qPrintable(QString::number(int(gesture))));
@@ -284,9 +326,12 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    StartHangWatchdog(HangBound);
     std::vector<std::unique_ptr<QObject>> tests;
     tests.emplace_back(new SoakTest);
-    return RunTestObjects(argc, argv, std::move(tests));
+    const int failed = RunTestObjects(argc, argv, std::move(tests));
+    ReachedStep("ending the process");
+    return failed;
 }
 
 #include "tst_soak.moc"

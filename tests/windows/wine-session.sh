@@ -12,6 +12,7 @@
 # test programs of the build run where they were linked.
 set -uo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
 action=${1:?start or stop}
 session=${2:?session folder}
 
@@ -89,14 +90,9 @@ if [ ! -f "$WINEPREFIX/.trenumero-ready" ]; then
     timeout 180 wineboot -i >>"$session/wine.log" 2>&1 ||
         fail "Wine did not make its prefix within 180 s"
     timeout 120 wineserver -w || fail "Wine's start-up did not settle within 120 s"
-    # Every Windows has Tahoma and Courier New. Wine's own free Tahoma is installed
-    # as a font of the system (its thin bold face is left out: Windows emboldens the
-    # regular one, as the trainer's Linux build does), and Courier New is answered by
-    # Liberation Mono, which has its metrics.
-    cp /usr/share/wine/fonts/tahoma.ttf "$WINEPREFIX/drive_c/windows/Fonts/" ||
-        fail "fonts-wine's Tahoma is missing"
+    bash "$here/windows-like.sh" "$session/wine.log" ||
+        fail "could not make the prefix Windows-like"
     reg() { timeout 60 wine reg add "$@" /f >>"$session/wine.log" 2>&1 || fail "wine reg add $*"; }
-    reg 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /t REG_SZ /d 'Liberation Mono'
     # Windows draws the frame of a window itself; so does Wine when told to, instead of
     # leaving it to the X window manager, whose frame may differ from the one the
     # program is told about.

@@ -84,7 +84,8 @@ wait_for() {
 }
 
 state() {
-    python3 "$here/prefix_state.py" "$@"
+    # -B: no compiled copy of the script is left in the source tree.
+    python3 -B "$here/prefix_state.py" "$@"
 }
 
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data
@@ -148,17 +149,8 @@ for folder in "$WINEPREFIX"/drive_c/users/*; do
 done
 [ "${#users[@]}" -eq 1 ] || fail "expected one user folder in the prefix, found: ${users[*]}"
 user=${users[0]}
-# Every Windows has Tahoma, the font the window is laid out for, Marlett, whose symbols
-# are the buttons of a window's caption, and Courier New. Wine's free Tahoma and Marlett
-# stand in (Tahoma's thin bold face is left out, as the trainer's other builds do), and
-# Liberation Mono, which has Courier New's metrics, answers for Courier New.
-for font in tahoma.ttf marlett.ttf; do
-    cp "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/" ||
-        fail "$font from fonts-wine is missing"
-done
-timeout 60 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /t REG_SZ \
-    /d 'Liberation Mono' /f >>"$scratch/wine.log" 2>&1 || fail "cannot set Courier New's replacement"
-settle 60 "the font settings"
+bash "$here/../windows-like.sh" "$scratch/wine.log" || fail "cannot make the prefix Windows-like"
+settle 60 "the Windows settings"
 
 user_dir=$WINEPREFIX/drive_c/users/$user
 install_dir=$user_dir/AppData/Local/Programs/Trenumero
