@@ -84,8 +84,7 @@ void TForm::setVisible(bool visible) {
     // size is known as soon as the window is on its way to the screen, before the first
     // frame is drawn; applied here, the window shows at its outer height from the start
     // rather than growing by the frame until the learner first activates it.
-    if (visible && outerHeight_ > 0 && !frameApplied_ && isWindow() &&
-        !WindowFrame(*this).isNull())
+    if (visible && outerHeight_ > 0 && !frameApplied_ && isWindow() && !WindowFrame(*this).isNull())
         ApplyOuterHeight();
 }
 

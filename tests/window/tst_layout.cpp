@@ -7,9 +7,9 @@
 #include "colors.h"
 #include "edit.h"
 #include "radiobutton.h"
-#include "windowsystem.h"
 #include "trackbar.h"
 #include "window_fixture.h"
+#include "windowsystem.h"
 
 #include <QApplication>
 #include <QFontDatabase>
