@@ -4,6 +4,7 @@
 #include "memory.h"
 
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 std::int64_t ResidentBytes() {
@@ -15,4 +16,10 @@ std::int64_t ResidentBytes() {
         return -1;
     const long pageSize = sysconf(_SC_PAGESIZE);
     return pageSize > 0 ? resident * pageSize : -1;
+}
+
+std::int64_t HeapBytes() {
+    // In use from the allocator's arenas, and in blocks large enough to be mapped apart.
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
 }

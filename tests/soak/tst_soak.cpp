@@ -12,6 +12,7 @@
 #include "edit.h"
 #include "exception.h"
 #include "exercise.h"
+#include "layout.h"
 #include "memory.h"
 #include "radiobutton.h"
 #include "random.h"
@@ -34,7 +35,7 @@ namespace {
 
 constexpr int Events = 100'000;
 constexpr int WarmUpEvents = 10'000;
-constexpr std::int64_t AllowedGrowth = std::int64_t{1024} * 1024; // bytes resident after warm-up
+constexpr std::int64_t AllowedGrowth = std::int64_t{1024} * 1024; // heap bytes after warm-up
 // The longest a step of the run may take before the run counts as hung. A single
 // gesture takes milliseconds even in the sanitizer build and under Wine (the run
 // prints its slowest); the bound leaves room for a machine that is busy with other
@@ -78,6 +79,14 @@ const char* GestureName(Gesture gesture) {
         return "Resize";
     }
     return "an unknown gesture";
+}
+
+// The window back at the size it started with, painted. The gestures resize it up to
+// 1400 by 900, and the pixels behind it take as much memory as its size asks for, so the
+// memory is only compared at one size.
+void AtStartSize(TForm1& form) {
+    form.resize(Layout::ClientWidth, form.height() - form.Height() + Layout::OuterHeight);
+    QCoreApplication::processEvents();
 }
 
 // The window's state that a gesture may change.
@@ -262,6 +271,7 @@ private slots:
         ErrorBoxWatcher watcher;
         Expected x;
         std::int64_t residentAfterWarmUp = -1;
+        std::int64_t heapAfterWarmUp = -1;
         QElapsedTimer clock, eventClock;
         qint64 slowestEvent = 0;
         clock.start();
@@ -295,22 +305,33 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("at event %1, gesture %2")
                                      .arg(n)
                                      .arg(QLatin1String(GestureName(event.gesture)))));
-            if (n == WarmUpEvents)
+            if (n == WarmUpEvents) {
+                AtStartSize(*form);
                 residentAfterWarmUp = ResidentBytes();
+                heapAfterWarmUp = HeapBytes();
+            }
             slowestEvent = std::max(slowestEvent, eventClock.elapsed());
         }
 
         ReachedStep("checking the totals");
         // A reading that fails would make the growth zero and the check below pass
         // without having measured anything.
+        AtStartSize(*form);
         const std::int64_t residentAtEnd = ResidentBytes();
+        const std::int64_t heapAtEnd = HeapBytes();
         QVERIFY2(residentAfterWarmUp >= 0 && residentAtEnd >= 0,
                  "the resident memory of the process could not be read");
-        const std::int64_t growth = residentAtEnd - residentAfterWarmUp;
+        QVERIFY2(heapAfterWarmUp >= 0 && heapAtEnd >= 0,
+                 "the heap in use could not be read");
+        // The check is on the heap in use; the resident memory is shown beside it, as it
+        // also moves with what the allocator and the system keep for later.
+        const std::int64_t growth = heapAtEnd - heapAfterWarmUp;
         qInfo("%d events in %lld ms (the slowest %lld ms): %d draws, %d error boxes, %d green "
-              "and %d red verdicts; resident memory grew by %lld KiB after warm-up",
+              "and %d red verdicts; after warm-up the heap in use grew by %lld KiB, the "
+              "resident memory by %lld KiB",
               Events, clock.elapsed(), slowestEvent, draws_, boxes_, greens_, reds_,
-              static_cast<long long>(growth / 1024));
+              static_cast<long long>(growth / 1024),
+              static_cast<long long>((residentAtEnd - residentAfterWarmUp) / 1024));
         // Every kind of gesture and every outcome came up often enough to count.
         for (const auto& [gesture, count] : counts_)
             QVERIFY2(count >= 1000, qPrintable(QString::number(int(gesture))));
