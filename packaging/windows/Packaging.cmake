@@ -10,6 +10,20 @@ set(windows_dir ${PROJECT_SOURCE_DIR}/packaging/windows)
 install(TARGETS trenumero RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt DESTINATION . RENAME COPYING.txt)
 
+# The licences of what ships beside the program, as Debian records them for the sources
+# it was built from: Qt with the libraries it bundles (qt6-base), the compiler's runtime
+# (GCC's) and MinGW's thread library.
+foreach(notice "Qt.txt;libqt6core6" "GCC-runtime.txt;gcc-mingw-w64-base"
+               "MinGW-w64.txt;mingw-w64-common")
+    list(GET notice 0 name)
+    list(GET notice 1 package)
+    set(file /usr/share/doc/${package}/copyright)
+    if(NOT EXISTS ${file})
+        message(FATAL_ERROR "${file} is missing: install the Debian package ${package}")
+    endif()
+    install(FILES ${file} DESTINATION licenses RENAME ${name})
+endforeach()
+
 # Qt loads these two as plugins, by name, not through the program's imports: the
 # platform integration without which no window opens, and the native style (Windows'
 # own look of the common controls) that Qt picks first on Windows.
