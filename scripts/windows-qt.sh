@@ -8,7 +8,8 @@
 # 25 minutes on two cores). Sourced by scripts/windows.sh after its packages are there.
 set -euo pipefail
 
-QT_PREFIX=/opt/qt-6.4.2-mingw-w64
+# The windows preset looks for it there; another prefix is for trying this script out.
+QT_PREFIX=${TRENUMERO_QT_PREFIX:-/opt/qt-6.4.2-mingw-w64}
 QT_TARBALL_SHA256=cf10dc02b6b603e281ab1db42005e1d698472824ca12c960ca0efa009fc6a4a0
 QT_SOURCE_VERSION=6.4.2+dfsg-10
 marker=$QT_PREFIX/.trenumero-origin
@@ -24,7 +25,8 @@ tarball="$(cd "$(dirname "$0")/../.." && pwd)/shared/windows/qt-6.4.2-mingw-w64.
 if [ -f "$tarball" ] && [ "$(sha256sum "$tarball" | cut -d' ' -f1)" = "$QT_TARBALL_SHA256" ]; then
     echo "Unpacking Qt for Windows from $tarball"
     $sudo rm -rf "$QT_PREFIX"
-    $sudo tar -C /opt -xf "$tarball"
+    $sudo mkdir -p "$QT_PREFIX"
+    $sudo tar -C "$QT_PREFIX" --strip-components=1 -xf "$tarball"
     echo "unpacked $QT_TARBALL_SHA256" | $sudo tee "$marker" >/dev/null
     exit 0
 fi
