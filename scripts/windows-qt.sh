@@ -35,13 +35,16 @@ echo "No pinned copy of Qt for Windows beside the project; building qt6-base $QT
 echo "for MinGW-w64 from Debian's source into $QT_PREFIX (about 25 minutes)."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Debian's source stanzas mirror the binary ones the machine already uses.
-sources=/etc/apt/sources.list.d/trenumero-deb-src.list
-if ! grep -rqs '^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    grep -hs '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list | sed 's/^deb /deb-src /' |
-        $sudo tee "$sources" >/dev/null
+# Debian's source stanzas mirror the binary ones the machine already uses, in either of
+# apt's two formats.
+if ! grep -rqs '^deb-src\|^Types:.*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    lines=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | grep '^deb ' || true)
+    if [ -n "$lines" ]; then
+        sed 's/^deb /deb-src /' <<<"$lines" | $sudo tee /etc/apt/sources.list.d/trenumero-src.list >/dev/null
+    fi
     for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] && sed 's/^Types: deb$/Types: deb-src/' "$f" |
+        [ -f "$f" ] || continue
+        sed 's/^Types: deb$/Types: deb-src/' "$f" |
             $sudo tee "/etc/apt/sources.list.d/trenumero-src-$(basename "$f")" >/dev/null
     done
 fi
